@@ -1,0 +1,24 @@
+// Code page 932, the encoding of the data files, without best-fit substitutions.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/text.h"
+
+namespace tarvelo {
+
+// A character's one- or two-byte code, if the code page has it.
+std::optional<uint16_t> Cp932Code(char16_t character);
+// The character of a one- or two-byte code, if the code is in use.
+std::optional<char16_t> Cp932Character(uint16_t code);
+bool IsDoubleByte(char16_t character);
+
+// A character that the code page lacks becomes "?".
+std::string ToCp932(TextView text);
+// A code that is not in use becomes "・", as on Windows.
+Text FromCp932(std::string_view bytes);
+
+}  // namespace tarvelo

@@ -1,0 +1,63 @@
+// The ports to the operating system: its files, and everything else but windows and settings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/variant.h"
+
+namespace tarvelo {
+
+// Paths are Windows paths and match in any letter case. Failures are thrown as Error.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  virtual bool FileExists(TextView path) = 0;
+  virtual bool FolderExists(TextView path) = 0;
+  // The parent must exist.
+  virtual void MakeFolder(TextView path) = 0;
+  virtual std::string ReadBytes(TextView path) = 0;
+  // Creates or overwrites in place; see runtime/text_file.h for replacing a file safely.
+  virtual void WriteBytes(TextView path, std::string_view bytes) = 0;
+  // Takes the place of any file at `to`, unless that one is read-only or in use.
+  virtual void Rename(TextView from, TextView to) = 0;
+  virtual void Remove(TextView path) = 0;
+};
+
+enum class SpecialFolder { kDocuments, kProgramFiles };
+enum class RegistryRoot { kCurrentUser, kLocalMachine };
+enum class Sound { kHand, kQuestion, kExclamation, kAsterisk, kSpeaker, kPlain };
+
+class System {
+ public:
+  virtual ~System() = default;
+
+  virtual FileSystem& Files() = 0;
+  // Empty when Windows cannot name the folder; nothing when the library that knows is missing.
+  virtual std::optional<Text> FolderPath(SpecialFolder folder) = 0;
+
+  // Opens a document or address as a double click would. Says whether that worked.
+  virtual bool OpenWithShell(TextView target) = 0;
+  // Starts the program at a full path and does not wait for it.
+  virtual void StartProgram(TextView path) = 0;
+  // A text value: nothing when its key is missing, `fallback` when only the value is.
+  virtual std::optional<Text> RegistryText(RegistryRoot root, TextView key, TextView name,
+                                           TextView fallback) = 0;
+  // The running instance of an automation class; fails when there is none.
+  virtual ObjectPtr RunningObject(TextView prog_id) = 0;
+
+  // Local date and time.
+  virtual Date Now() = 0;
+  // Milliseconds since some moment; wraps around.
+  virtual uint32_t TickCount() = 0;
+  // 2 for the NT family.
+  virtual int32_t PlatformId() = 0;
+  virtual void PlayBeep(Sound sound) = 0;
+
+  Date Today();
+};
+
+}  // namespace tarvelo
