@@ -29,12 +29,15 @@ struct TemplateServices {
 struct ToolbarServices {
   std::function<void(bool select_last)> ToolBar_RefreshAll;
   std::function<void(bool select_last)> ZokuseiCombo_Load;
+  std::function<void()> LayerCombo_Load;
   std::function<void()> Refresh_ULine;
   std::function<void()> Refresh_MojiPosition;
   // The text of the layer box.
   std::function<Text()> CurrentLayer;
   // Paints the box of F1 to F12 in its preset's colour, or as free.
   std::function<void(int key, std::optional<int32_t> color)> PaintFunctionKey;
+  // Shows the line colour on the colour button.
+  std::function<void(int32_t color)> PaintLineColor;
   // Shows the text colour on the text-box check.
   std::function<void(int32_t color)> PaintTextColor;
 };

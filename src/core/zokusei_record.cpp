@@ -24,7 +24,10 @@ std::vector<ZokuseiField> ZokuseiFields(ZokuseiField first, ZokuseiField last) {
 ZokuseiRecord ZokuseiRecord::Parse(TextView line) {
   ZokuseiRecord record;
   record.fields_ = Split(line, kFieldEnd);
-  if (!record.fields_.empty()) record.fields_.pop_back();
+  if (!record.fields_.empty()) {
+    record.tail_ = std::move(record.fields_.back());
+    record.fields_.pop_back();
+  }
   return record;
 }
 
@@ -61,7 +64,7 @@ void ZokuseiRecord::SetSingle(ZokuseiField field, float value) { Set(field, ToTe
 Text ZokuseiRecord::Format() const {
   Text line;
   for (const Text& value : fields_) line.append(value).append(kFieldEnd);
-  return line;
+  return line.append(tail_);
 }
 
 Text ZokuseiRecord::LineAttrString() const {

@@ -82,7 +82,8 @@ std::vector<ZokuseiField> ZokuseiFields(ZokuseiField first, ZokuseiField last);
 // Values are kept as the texts they were read as. A record of an earlier layout ends early.
 class ZokuseiRecord {
  public:
-  // A line of the preset file. Text after the last comma is no field.
+  // A line of the preset file. Text after the last comma is no field, but is kept, so that even a
+  // damaged line is formatted as it was read.
   static ZokuseiRecord Parse(TextView line);
   // The attribute string of a drawn line; the name is empty.
   static ZokuseiRecord ParseLineAttrString(TextView attributes);
@@ -111,6 +112,7 @@ class ZokuseiRecord {
 
  private:
   std::vector<Text> fields_;
+  Text tail_;
 };
 
 }  // namespace tarvelo
