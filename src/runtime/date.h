@@ -13,6 +13,8 @@ struct Date {
   // Fails with an invalid argument when the result lies outside the years of the calendar.
   static Date FromYmd(int year, int month, int day);
 
+  // Whether the number lies within the years of the calendar; if not, the others overflow.
+  bool IsValid() const;
   int Year() const;
   int Month() const;
   int Day() const;
