@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Runs a Windows program in the project's own Japanese Wine prefix, made on first use.
+#
+#   scripts/wine.sh PROGRAM [ARGUMENT...]
+#   scripts/wine.sh wineserver -k          ends whatever runs in the prefix
+#
+# Windows open on a hidden display, unless TARVELO_DISPLAY names one. TARVELO_PREFIX names another
+# prefix than build/wine.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+export WINEPREFIX=${TARVELO_PREFIX:-$root/build/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
+export WINELOADER=$root/scripts/loader/wine64
+state=$WINEPREFIX.state
+
+use_display() {
+  export DISPLAY=${TARVELO_DISPLAY:-:$(cat "$state/display")}
+}
+
+# Wine's server outlives a program by some seconds, so that the next one starts quickly. The hidden
+# display lasts as long as the server does.
+start_server() {
+  wineserver -p20
+  if [ -z "${TARVELO_DISPLAY:-}" ]; then
+    : >"$state/display"
+    setsid Xvfb -displayfd 3 -screen 0 1600x1000x24 -dpi 96 -nolisten tcp -noreset \
+      3>"$state/display" &
+    local screen=$!
+    until [ -s "$state/display" ]; do
+      kill -0 $screen
+      sleep 0.05
+    done
+    setsid bash -c "while wineserver -w; sleep 3; wineserver -k0; do :; done; kill $screen" &
+  fi
+  use_display
+  # Started here, Windows' own background programs do not hold on to the caller's output.
+  "$WINELOADER" cmd /c exit
+}
+
+replace_font() {
+  "$WINELOADER" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$1" /d "$2" /f
+}
+
+finish_prefix() {
+  local link font
+  # Wine links the user's folders into the real home; the add-in must not write there.
+  find "$WINEPREFIX/drive_c/users" -type l | while read -r link; do
+    rm "$link"
+    mkdir "$link"
+  done
+  for font in 'MS UI Gothic' 'MS PGothic' 'ＭＳ Ｐゴシック' 'ＭＳ Ｐ明朝'; do
+    replace_font "$font" IPAPGothic
+  done
+  for font in 'MS Gothic' 'ＭＳ ゴシック' 'ＭＳ 明朝'; do
+    replace_font "$font" IPAGothic
+  done
+  wineserver -k
+  wineserver -w
+  touch "$state/ready"
+}
+
+ensure_server() {
+  if [ ! -f "$state/ready" ] || [ ! -f "$WINEPREFIX/system.reg" ]; then
+    start_server
+    finish_prefix
+  fi
+  wineserver -k0 || start_server
+}
+
+if [ "${1:-}" = wineserver ]; then
+  [ ! -d "$WINEPREFIX" ] || "$@" || true
+  exit
+fi
+
+mkdir -p "$WINEPREFIX" "$state"
+[ -f "$state/ready" ] || install_locale
+export LC_ALL=ja_JP.UTF-8
+(
+  flock 9
+  ensure_server 9>&-
+) 9>"$state/lock" </dev/null >"$state/log" 2>&1
+
+use_display
+exec "$WINELOADER" "$@"
