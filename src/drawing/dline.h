@@ -1,0 +1,63 @@
+// The geometry of a line with slanted ends and rounded corners, as the class DLine offers it.
+#pragma once
+
+#include "runtime/text.h"
+
+// Lengths are points, y grows downwards, and angles are radians from the vertical. Both functions
+// write into the caller's variables one after another. A result that is not finite is an overflow,
+// and what was written before it stays.
+namespace tarvelo::dline {
+
+// The straight slant at one end of a line, between the joint and the corner.
+struct Slant {
+  // From the joint's centre to where the slant crosses its circle.
+  float& offset_x;
+  float& offset_y;
+  // From the joint's centre to where the corner's arc begins.
+  float& rise;
+  float& run;
+  // From the joint's centre to the corner's, horizontally.
+  float& corner_distance;
+};
+
+struct End {
+  float joint_radius;
+  float y;
+  // The y of the line's horizontal part on this side.
+  float level;
+};
+
+struct BaseEnd {
+  End given;
+  Slant slant;
+  // From the end to its level.
+  float& height;
+};
+
+// Measures both slants from one angle. `arc_step` is the angle between a corner's three arc nodes.
+void Base(float angle, float corner_radius, float& arc_step, const BaseEnd& start,
+          const BaseEnd& end);
+
+struct Point {
+  float& x;
+  float& y;
+};
+
+struct KeisanEnd {
+  float x;
+  End given;
+  // As Base measured it.
+  Slant slant;
+  // Where the line meets the joint, and where the slant meets the corner's arc.
+  Point joint;
+  Point tangent;
+  Point corner_centre;
+  // Where the horizontal part stops on this side; 0 at a flat end.
+  float& level_x;
+};
+
+// Places the points of a form: StartUP, StartDOWN, EndDOWN, EndUP, Trigane or Ugata. Any other name
+// writes nothing, and a flat end leaves its tangent and corner centre alone.
+void Keisan(TextView form, float corner_radius, const KeisanEnd& start, const KeisanEnd& end);
+
+}  // namespace tarvelo::dline

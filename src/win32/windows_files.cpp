@@ -1,0 +1,76 @@
+// The file system of Windows.
+#include "win32/windows_files.h"
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+
+#include "win32/com_error.h"
+#include "win32/wide.h"
+
+namespace tarvelo::win32 {
+namespace {
+
+using File = std::unique_ptr<void, decltype(&CloseHandle)>;
+
+void Require(bool succeeded) {
+  if (!succeeded) throw ErrorFromWindows(GetLastError());
+}
+
+File OpenFileAt(const Text& path, DWORD access, DWORD sharing, DWORD disposition) {
+  const HANDLE file = CreateFileW(Wide(path), access, sharing, nullptr, disposition,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  Require(file != INVALID_HANDLE_VALUE);
+  return File{file, &CloseHandle};
+}
+
+// Nothing when the path names neither a file nor a folder.
+std::optional<bool> IsFolder(const Text& path) {
+  const DWORD attributes = GetFileAttributesW(Wide(path));
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace
+
+bool WindowsFiles::FileExists(TextView path) { return !IsFolder(Text{path}).value_or(true); }
+
+bool WindowsFiles::FolderExists(TextView path) { return IsFolder(Text{path}).value_or(false); }
+
+void WindowsFiles::MakeFolder(TextView path) {
+  Require(CreateDirectoryW(Wide(Text{path}), nullptr));
+}
+
+std::string WindowsFiles::ReadBytes(TextView path) {
+  const File file =
+      OpenFileAt(Text{path}, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+  std::string bytes;
+  char block[16384];
+  DWORD count = 0;
+  do {
+    Require(ReadFile(file.get(), block, sizeof block, &count, nullptr));
+    bytes.append(block, count);
+  } while (count > 0);
+  return bytes;
+}
+
+void WindowsFiles::WriteBytes(TextView path, std::string_view bytes) {
+  const File file = OpenFileAt(Text{path}, GENERIC_WRITE, 0, CREATE_ALWAYS);
+  while (!bytes.empty()) {
+    DWORD count = 0;
+    Require(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr));
+    bytes.remove_prefix(count);
+  }
+  // The file may be about to take another's place, so it has to be on the disk first.
+  Require(FlushFileBuffers(file.get()));
+}
+
+void WindowsFiles::Rename(TextView from, TextView to) {
+  Require(MoveFileExW(Wide(Text{from}), Wide(Text{to}),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+}
+
+void WindowsFiles::Remove(TextView path) { Require(DeleteFileW(Wide(Text{path}))); }
+
+}  // namespace tarvelo::win32
