@@ -12,8 +12,24 @@ source "$(dirname "$0")/common.sh"
 export WINEPREFIX=${TARVELO_PREFIX:-$root/build/wine}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
-export WINELOADER=$root/scripts/loader/wine64
 state=$WINEPREFIX.state
+wine=$state/lib/wine/wine64
+
+# Some virtual machines' kernels start no 32-bit program. Wine looks for its 32-bit loader beside
+# the one that is running, so a private copy of the two lets an emulator step in there.
+make_loaders() {
+  local folder=$state/lib/wine emulator=
+  rm -rf "${state:?}/lib" "$state/share"
+  mkdir -p "$folder"
+  ln -s /usr/share "$state/share"
+  ln -s /usr/lib/{i386,x86_64}-linux-gnu "$state/lib"
+  ln -s /usr/lib/wine/wineserver* "$folder"
+  cp /usr/lib/wine/wine64 "$folder/wine64"
+  cp /usr/lib/wine/wine "$folder/wine32"
+  "$folder/wine32" --version || emulator=qemu-i386
+  printf '#!/bin/sh\nexec %s "${0}32" "$@"\n' "$emulator" >"$folder/wine"
+  chmod +x "$folder/wine"
+}
 
 use_display() {
   export DISPLAY=${TARVELO_DISPLAY:-:$(cat "$state/display")}
@@ -36,11 +52,11 @@ start_server() {
   fi
   use_display
   # Started here, Windows' own background programs do not hold on to the caller's output.
-  "$WINELOADER" cmd /c exit
+  "$wine" cmd /c exit
 }
 
 replace_font() {
-  "$WINELOADER" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$1" /d "$2" /f
+  "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$1" /d "$2" /f
 }
 
 finish_prefix() {
@@ -62,7 +78,8 @@ finish_prefix() {
 }
 
 ensure_server() {
-  if [ ! -f "$state/ready" ] || [ ! -f "$WINEPREFIX/system.reg" ]; then
+  if [ ! -f "$state/ready" ] || [ ! -x "$wine" ] || [ ! -f "$WINEPREFIX/system.reg" ]; then
+    make_loaders
     start_server
     finish_prefix
   fi
@@ -83,4 +100,4 @@ export LC_ALL=ja_JP.UTF-8
 ) 9>"$state/lock" </dev/null >"$state/log" 2>&1
 
 use_display
-exec "$WINELOADER" "$@"
+exec "$wine" "$@"
