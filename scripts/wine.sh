@@ -26,7 +26,10 @@ make_loaders() {
   ln -s /usr/lib/wine/wineserver* "$folder"
   cp /usr/lib/wine/wine64 "$folder/wine64"
   cp /usr/lib/wine/wine "$folder/wine32"
-  "$folder/wine32" --version || emulator=qemu-i386
+  if ! "$folder/wine32" --version; then
+    gcc -m32 -O -shared -fPIC -nostdlib "$root/scripts/emulator_shim.c" -o "$folder/shim.so"
+    emulator="qemu-i386 -E 'LD_PRELOAD=$folder/shim.so'"
+  fi
   printf '#!/bin/sh\nexec %s "${0}32" "$@"\n' "$emulator" >"$folder/wine"
   chmod +x "$folder/wine"
 }
