@@ -1,0 +1,44 @@
+// The standard boxes in terms of the few that a display provides.
+#include "forms/display.h"
+
+#include "forms/input_form.h"
+
+namespace tarvelo::forms {
+
+void Display::Message(TextView text, TextView title, Icon icon) {
+  ShowMessage({Text{text}, Text{title}, Buttons::kOk, icon});
+}
+
+bool Display::AskYesNo(TextView text, TextView title, Icon icon) {
+  return ShowMessage({Text{text}, Text{title}, Buttons::kYesNo, icon});
+}
+
+bool Display::AskOkCancel(TextView text, TextView title, Icon icon) {
+  return ShowMessage({Text{text}, Text{title}, Buttons::kOkCancel, icon});
+}
+
+std::optional<Text> Display::InputBox(TextView prompt, TextView title, TextView initial) {
+  return ShowInput({Text{prompt}, Text{title}, Text{initial}});
+}
+
+std::optional<Text> Display::PasswordInputBox(TextView prompt, TextView title, TextView initial) {
+  return ShowInput({Text{prompt}, Text{title}, Text{initial}, true});
+}
+
+void Display::ReportError(const Error& error) {
+  Message(error.Description(), u"エラー", Icon::kError);
+}
+
+Form* Display::ModalForm() const {
+  Form* latest = nullptr;
+  for (Form* form : visible_forms_) {
+    if (form->IsModal()) latest = form;
+  }
+  return latest;
+}
+
+std::optional<Text> Display::ShowInput(const InputRequest& request) {
+  return InputForm{*this, request}.Ask();
+}
+
+}  // namespace tarvelo::forms
