@@ -48,9 +48,9 @@ void MeasureOffset(double angle, const BaseEnd& end) {
 
 void MeasureSlant(double angle, float corner_radius, const BaseEnd& end) {
   end.height = Single(std::abs(end.given.y - end.given.level));
-  end.slant.rise = Single(end.height - (1 - std::sin(angle)) * corner_radius);
-  end.slant.run = Single(end.slant.rise * Tangent(angle));
-  end.slant.corner_distance = Single(corner_radius * std::cos(angle) + end.slant.run);
+  end.slant.rise = Single(*end.height - (1 - std::sin(angle)) * corner_radius);
+  end.slant.run = Single(*end.slant.rise * Tangent(angle));
+  end.slant.corner_distance = Single(corner_radius * std::cos(angle) + *end.slant.run);
 }
 
 void Place(const Point& point, float x, float y) {
@@ -64,10 +64,10 @@ void PlaceEnd(const KeisanEnd& end, Inwards inwards, Level level, float corner_r
   const auto& [joint_radius, y, level_y] = end.given;
   if (level == Level::kFlat) {
     Place(end.joint, end.x + along * joint_radius, y);
-    end.level_x = 0;
+    end.level_x = 0.0F;
     return;
   }
-  const Slant& slant = end.slant;
+  const Slant<float>& slant = end.slant;
   Place(end.corner_centre, end.x + along * slant.corner_distance, level_y - across * corner_radius);
   Place(end.joint, end.x + along * slant.offset_x, y + across * slant.offset_y);
   Place(end.tangent, end.x + along * slant.run, y + across * slant.rise);
@@ -76,7 +76,7 @@ void PlaceEnd(const KeisanEnd& end, Inwards inwards, Level level, float corner_r
 
 }  // namespace
 
-void Base(float angle, float corner_radius, float& arc_step, const BaseEnd& start,
+void Base(float angle, float corner_radius, Output arc_step, const BaseEnd& start,
           const BaseEnd& end) {
   arc_step = Single((kRightAngle - angle) / kArcSegments);
   MeasureOffset(angle, start);

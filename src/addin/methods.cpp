@@ -1,0 +1,106 @@
+// Connects the rows of addin/public_methods.inc to their code, and calls them.
+#include "addin/methods.h"
+
+#include <vector>
+
+#include "addin/accessors.h"
+#include "addin/dline_methods.h"
+#include "addin/list_methods.h"
+#include "addin/signatures.h"
+#include "core/settings.h"
+#include "runtime/object.h"
+
+namespace tarvelo::automation {
+namespace {
+
+constexpr std::nullptr_t kNotBuilt = nullptr;
+
+void DoNothing(Session&) {}
+
+// For a method whose call succeeds whatever becomes of its work.
+template <class Function>
+Handler CarryingOn(Function function) {
+  const Handler handler = ToHandler(function);
+  if (!handler) return nullptr;
+  return [handler](Session& session, std::span<Argument> arguments) {
+    CarryOn([&] { handler(session, arguments); });
+    return Variant{};
+  };
+}
+
+// A reader that leaves the conversion to its method's result type.
+Handler StoredText(SettingKey key, std::optional<TextView> fallback = std::nullopt) {
+  key.fallback = fallback.value_or(key.fallback);
+  return [key](Session& session, std::span<Argument>) { return ReadSetting(session, key); };
+}
+
+const Handler& HandlerOf(const Method& method) {
+  static const Handler handlers[] = {
+#define METHOD(owner, name, result, parameters, ...) ToHandler(__VA_ARGS__),
+#include "addin/public_methods.inc"
+  };
+  return handlers[&method - kMethods];
+}
+
+Variant Converted(const Variant& value, Type type) {
+  switch (type) {
+    case kNone:
+      return Empty{};
+    case kBoolean:
+      return ToBool(value);
+    case kLong:
+      return ToInt32(value);
+    case kSingle:
+      return ToSingle(value);
+    case kString:
+      return ToText(value);
+    case kVariant:
+      break;
+  }
+  return value;
+}
+
+Variant ValueFor(const Parameter& parameter, const Variant& given) {
+  if (given.IsMissing()) {
+    if (!parameter.optional) throw Error(kArgumentNotOptional);
+    return Converted(Empty{}, parameter.type);
+  }
+  if (!given.IsObject()) return Converted(given, parameter.type);
+  // No method takes an object, so one such as a cell stands for its value.
+  if (!given.AsObject()) throw Error(kNoObject);
+  return Converted(given.AsObject()->Get("", {}), parameter.type);
+}
+
+const Method& MethodNamed(TextView name) {
+  for (const Method& method : kMethods) {
+    if (EqualsIgnoreCase(Text{method.class_name} + u"." + Text{method.name}, name)) return method;
+  }
+  throw Error(kUnknownMember);
+}
+
+}  // namespace
+
+Variant Invoke(Session& session, const Method& method, std::span<Argument> arguments) {
+  if (arguments.size() != method.parameters.size()) throw Error(kWrongArgumentCount);
+  for (size_t at = 0; at < arguments.size(); ++at) {
+    arguments[at] = {ValueFor(method.parameters[at], arguments[at].value)};
+  }
+  const Handler& handler = HandlerOf(method);
+  if (!handler) throw Error(kNotImplemented, u"この機能は実装されていません。");
+  return Converted(handler(session, arguments), method.result);
+}
+
+Variant CallByName(Session& session, TextView name, std::span<Variant> variables) {
+  const Method& method = MethodNamed(name);
+  if (variables.size() > method.parameters.size()) throw Error(kWrongArgumentCount);
+  std::vector<Argument> arguments(method.parameters.size());
+  for (size_t at = 0; at < variables.size(); ++at) arguments[at].value = variables[at];
+  const ScopeExit write_back{[&] {
+    for (size_t at = 0; at < variables.size(); ++at) {
+      if (arguments[at].written) variables[at] = arguments[at].value;
+    }
+  }};
+  return Invoke(session, method, arguments);
+}
+
+}  // namespace tarvelo::automation
