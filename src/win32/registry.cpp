@@ -22,9 +22,9 @@ bool Found(LSTATUS status) {
 
 }  // namespace
 
-std::optional<RegistryKey> RegistryKey::Open(HKEY root, const Text& path) {
+std::optional<RegistryKey> RegistryKey::Open(HKEY root, const Text& path, REGSAM view) {
   HKEY key = nullptr;
-  if (!Found(RegOpenKeyExW(root, Wide(path), 0, KEY_QUERY_VALUE, &key))) return std::nullopt;
+  if (!Found(RegOpenKeyExW(root, Wide(path), 0, KEY_QUERY_VALUE | view, &key))) return std::nullopt;
   return RegistryKey(key);
 }
 

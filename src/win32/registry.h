@@ -14,8 +14,8 @@ namespace tarvelo::win32 {
 // Failures are thrown as Error. The empty name is a key's default value.
 class RegistryKey {
  public:
-  // For reading; nothing when there is no such key.
-  static std::optional<RegistryKey> Open(HKEY root, const Text& path);
+  // For reading; nothing when there is no such key. `view` may choose the other width's registry.
+  static std::optional<RegistryKey> Open(HKEY root, const Text& path, REGSAM view = 0);
   // For writing; makes whatever is missing of the path.
   static RegistryKey Create(HKEY root, const Text& path);
   // Deletes a key with all that it holds, if it is there.
