@@ -104,9 +104,6 @@ Handler ToHandler(Result (*function)(Session&, Parameters...)) {
 
 // The same for a lambda without captures.
 template <class Lambda>
-  requires std::is_empty_v<Lambda>
-Handler ToHandler(Lambda lambda) {
-  return ToHandler(+lambda);
-}
+requires std::is_empty_v<Lambda> Handler ToHandler(Lambda lambda) { return ToHandler(+lambda); }
 
 }  // namespace tarvelo::automation

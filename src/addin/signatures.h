@@ -26,14 +26,32 @@ inline constexpr Parameter kSingleValue[] = {{u"IP", kSingle}};
 inline constexpr Parameter kPresetNumber[] = {{u"It", kLong}};
 inline constexpr Parameter kEventName[] = {{.name = u"MSG", .type = kString, .optional = true}};
 inline constexpr Parameter kWorkbookName[] = {{u"NN", kString}};
-inline constexpr Parameter kFieldRange[] = {{u"moji", kVariant}, {u"Start", kLong}, {u"Finish", kLong}};
+inline constexpr Parameter kFieldRange[] = {
+    {u"moji", kVariant}, {u"Start", kLong}, {u"Finish", kLong}};
 inline constexpr Parameter kList[] = {{u"AppName", kString}, {u"Section", kString}};
 inline constexpr Parameter kListAndName[] = {kList[0], kList[1], {u"IP", kString}};
 inline constexpr Parameter kListAndPosition[] = {kList[0], kList[1], {u"Cnt", kLong}};
-inline constexpr Parameter kListItemAndPosition[] = {kList[0], kList[1], {u"IP", kString}, {u"Cnt", kLong}};
-inline constexpr Parameter kClickedCell[] = {{u"SheetName", kString}, {u"行", kLong}, {u"列", kLong}, {u"Ind", kVariant}};
-inline constexpr Parameter kBaseParameters[] = {{u"KAKUDA", kSingle}, {u"KAKUDA1", kSingle}, {u"SOFx", kSingle}, {u"SOFy", kSingle}, {u"S_r", kSingle}, {u"E_r", kSingle}, {u"EOFx", kSingle}, {u"EOFy", kSingle}, {u"LH", kSingle}, {u"r", kSingle}, {u"SY", kSingle}, {u"y3", kSingle}, {u"Loy1", kSingle}, {u"Lox1", kSingle}, {u"Lox2", kSingle}, {u"RH", kSingle}, {u"Roy1", kSingle}, {u"Rox1", kSingle}, {u"Rox2", kSingle}, {u"Ey", kSingle}, {u"y4", kSingle}};
-inline constexpr Parameter kKeisanParameters[] = {{u"Hndl", kString}, {u"X1", kSingle}, {u"Y1", kSingle}, {u"X2", kSingle}, {u"Y2", kSingle}, {u"x5", kSingle}, {u"y5", kSingle}, {u"x6", kSingle}, {u"y6", kSingle}, {u"SOFx", kSingle}, {u"SOFy", kSingle}, {u"EOFx", kSingle}, {u"EOFy", kSingle}, {u"Loy1", kSingle}, {u"Lox1", kSingle}, {u"Lox2", kSingle}, {u"Roy1", kSingle}, {u"Rox1", kSingle}, {u"Rox2", kSingle}, {u"LCx", kSingle}, {u"LCy", kSingle}, {u"RCx", kSingle}, {u"RCy", kSingle}, {u"SX", kSingle}, {u"SY", kSingle}, {u"y3", kSingle}, {u"r", kSingle}, {u"Ex", kSingle}, {u"Ey", kSingle}, {u"x4", kSingle}, {u"y4", kSingle}, {u"x3", kSingle}, {u"S_r", kSingle}, {u"E_r", kSingle}};
+inline constexpr Parameter kListItemAndPosition[] = {
+    kList[0], kList[1], {u"IP", kString}, {u"Cnt", kLong}};
+inline constexpr Parameter kClickedCell[] = {
+    {u"SheetName", kString}, {u"行", kLong}, {u"列", kLong}, {u"Ind", kVariant}};
+inline constexpr Parameter kBaseParameters[] = {
+    {u"KAKUDA", kSingle}, {u"KAKUDA1", kSingle}, {u"SOFx", kSingle}, {u"SOFy", kSingle},
+    {u"S_r", kSingle},    {u"E_r", kSingle},     {u"EOFx", kSingle}, {u"EOFy", kSingle},
+    {u"LH", kSingle},     {u"r", kSingle},       {u"SY", kSingle},   {u"y3", kSingle},
+    {u"Loy1", kSingle},   {u"Lox1", kSingle},    {u"Lox2", kSingle}, {u"RH", kSingle},
+    {u"Roy1", kSingle},   {u"Rox1", kSingle},    {u"Rox2", kSingle}, {u"Ey", kSingle},
+    {u"y4", kSingle}};
+inline constexpr Parameter kKeisanParameters[] = {
+    {u"Hndl", kString}, {u"X1", kSingle},   {u"Y1", kSingle},   {u"X2", kSingle},
+    {u"Y2", kSingle},   {u"x5", kSingle},   {u"y5", kSingle},   {u"x6", kSingle},
+    {u"y6", kSingle},   {u"SOFx", kSingle}, {u"SOFy", kSingle}, {u"EOFx", kSingle},
+    {u"EOFy", kSingle}, {u"Loy1", kSingle}, {u"Lox1", kSingle}, {u"Lox2", kSingle},
+    {u"Roy1", kSingle}, {u"Rox1", kSingle}, {u"Rox2", kSingle}, {u"LCx", kSingle},
+    {u"LCy", kSingle},  {u"RCx", kSingle},  {u"RCy", kSingle},  {u"SX", kSingle},
+    {u"SY", kSingle},   {u"y3", kSingle},   {u"r", kSingle},    {u"Ex", kSingle},
+    {u"Ey", kSingle},   {u"x4", kSingle},   {u"y4", kSingle},   {u"x3", kSingle},
+    {u"S_r", kSingle},  {u"E_r", kSingle}};
 
 struct Method {
   TextView class_name;
@@ -62,6 +80,16 @@ struct PublicClass {
   }
 };
 
-inline constexpr PublicClass kClasses[] = {{u"RGLINE", 1}, {u"RGMenuListSetting", 2}, {u"RGSetting", 3}, {u"Func", 4}, {u"DLine", 5}, {u"MouseClick_ThreePoint", 6}, {u"MouseClick_RightClick", 7}, {u"Toolbar_Style", 8}, {u"One_Click", 9}, {u"RGJOINT", 10}, {u"RGBASE", 11}};
+inline constexpr PublicClass kClasses[] = {{u"RGLINE", 1},
+                                           {u"RGMenuListSetting", 2},
+                                           {u"RGSetting", 3},
+                                           {u"Func", 4},
+                                           {u"DLine", 5},
+                                           {u"MouseClick_ThreePoint", 6},
+                                           {u"MouseClick_RightClick", 7},
+                                           {u"Toolbar_Style", 8},
+                                           {u"One_Click", 9},
+                                           {u"RGJOINT", 10},
+                                           {u"RGBASE", 11}};
 
 }  // namespace tarvelo::automation
