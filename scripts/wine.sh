@@ -15,23 +15,20 @@ export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe,winedbg.exe="
 state=$WINEPREFIX.state
 wine=$state/lib/wine/wine64
 
-# Some virtual machines' kernels start no 32-bit program. Wine looks for its 32-bit loader beside
-# the one that is running, so a private copy of the two lets an emulator step in there.
+# Some virtual machines' kernels start no 32-bit program. Wine first tries a "wine-preloader"
+# beside its loaders, so a private copy of those lets an emulator step in.
 make_loaders() {
-  local folder=$state/lib/wine emulator=
+  local folder=$state/lib/wine
   rm -rf "${state:?}/lib" "$state/share"
   mkdir -p "$folder"
   ln -s /usr/share "$state/share"
   ln -s /usr/lib/{i386,x86_64}-linux-gnu "$state/lib"
-  ln -s /usr/lib/wine/wineserver* "$folder"
-  cp /usr/lib/wine/wine64 "$folder/wine64"
-  cp /usr/lib/wine/wine "$folder/wine32"
-  if ! "$folder/wine32" --version; then
-    gcc -m32 -O -shared -fPIC -nostdlib "$root/scripts/emulator_shim.c" -o "$folder/shim.so"
-    emulator="qemu-i386 -E 'LD_PRELOAD=$folder/shim.so'"
-  fi
-  printf '#!/bin/sh\nexec %s "${0}32" "$@"\n' "$emulator" >"$folder/wine"
-  chmod +x "$folder/wine"
+  cp /usr/lib/wine/wine* "$folder"
+  "$folder/wine" --version && return
+  gcc -m32 -O -shared -fPIC -nostdlib "$root/scripts/emulator_shim.c" -o "$folder/shim.so"
+  printf '#!/bin/sh\nexec qemu-i386 -E "LD_PRELOAD=%s" "$@"\n' "$folder/shim.so" \
+    >"$folder/wine-preloader"
+  chmod +x "$folder/wine-preloader"
 }
 
 use_display() {
@@ -77,12 +74,15 @@ finish_prefix() {
   done
   wineserver -k
   wineserver -w
-  touch "$state/ready"
+  touch "$state/made"
 }
 
 ensure_server() {
-  if [ ! -f "$state/ready" ] || [ ! -x "$wine" ] || [ ! -f "$WINEPREFIX/system.reg" ]; then
+  if [ ! -f "$state/made" ] || [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineserver -k || true
+    wineserver -w
     make_loaders
+    rm -f "$WINEPREFIX/.update-timestamp"
     start_server
     finish_prefix
   fi
@@ -95,7 +95,7 @@ if [ "${1:-}" = wineserver ]; then
 fi
 
 mkdir -p "$WINEPREFIX" "$state"
-[ -f "$state/ready" ] || install_locale
+[ -f "$state/made" ] || install_locale
 export LC_ALL=ja_JP.UTF-8
 (
   flock 9

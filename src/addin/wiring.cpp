@@ -1,0 +1,60 @@
+// Connects the upward calls of core/services.h to the subsystems that answer them.
+#include "addin/addin.h"
+
+#include "core/settings.h"
+
+namespace tarvelo {
+namespace {
+
+// Stands where the subsystem is still to be built.
+constexpr auto kNotBuilt = [](auto&&...) {};
+
+void Connect(RedrawServices& redraw, [[maybe_unused]] Session& s) { redraw.AI_ReDraw = kNotBuilt; }
+
+void Connect(TextServices& text, Session& s) {
+  text.Advanced_Input_Form_Show = [&s](bool) { s.NowMode.clear(); };
+}
+
+void Connect(TemplateServices& templates, [[maybe_unused]] Session& s) {
+  templates.ShowMonthDialog = kNotBuilt;
+  templates.ShowWeekDialog = kNotBuilt;
+}
+
+void Connect(ToolbarServices& toolbar, [[maybe_unused]] Session& s) {
+  toolbar.ToolBar_RefreshAll = kNotBuilt;
+  toolbar.ZokuseiCombo_Load = kNotBuilt;
+  toolbar.LayerCombo_Load = kNotBuilt;
+  toolbar.Refresh_ULine = kNotBuilt;
+  toolbar.Refresh_MojiPosition = kNotBuilt;
+  toolbar.CurrentLayer = [&s] { return LineGet_Layer(s); };
+  toolbar.PaintFunctionKey = kNotBuilt;
+  toolbar.PaintLineColor = kNotBuilt;
+  toolbar.PaintTextColor = kNotBuilt;
+}
+
+void Connect(MenuServices& menus, [[maybe_unused]] Session& s) {
+  menus.CellMenu_Add = kNotBuilt;
+  menus.ShapeMenu_Add = kNotBuilt;
+  menus.SheetNameChaneMenu_ADD = kNotBuilt;
+}
+
+void Connect(DialogServices& dialogs, [[maybe_unused]] Session& s) {
+  dialogs.ShowSettings = kNotBuilt;
+  dialogs.ShowWaveSettings = kNotBuilt;
+  dialogs.ShowShadowSettings = kNotBuilt;
+  dialogs.ShowDummyLineSettings = kNotBuilt;
+}
+
+}  // namespace
+
+AddIn::AddIn(SettingsStore& settings, System& system, forms::Display& display)
+    : session(settings, system, display, services) {
+  Connect(services.redraw, session);
+  Connect(services.text, session);
+  Connect(services.templates, session);
+  Connect(services.toolbar, session);
+  Connect(services.menus, session);
+  Connect(services.dialogs, session);
+}
+
+}  // namespace tarvelo

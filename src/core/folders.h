@@ -1,0 +1,35 @@
+// Where the add-in's files live, and the outside files that it opens.
+#pragma once
+
+#include "runtime/system.h"
+#include "runtime/text.h"
+#include "runtime/variant.h"
+
+namespace tarvelo {
+
+class Session;
+
+inline constexpr TextView kDataFolderName = u"ソルネア保存データ";
+
+// Empty when Windows cannot name the folder.
+Text Utility_SpecialFolder_Get(Session& session, SpecialFolder folder);
+
+// These two are looked up once. No folder ends in a backslash.
+Text Utility_MyDocuments_Path(Session& session);
+Text Utility_Program_Folder(Session& session);
+
+// The data folder's path, whether or not it exists.
+Text DataFolderPath(Session& session);
+// The data folder, made when it is missing.
+Text HozonData_Folder_Get(Session& session);
+// The path of a file in that folder.
+Text DataFilePath(Session& session, TextView name);
+
+void Utility_Help_Show(Session& session);
+// Does nothing when the tool is not installed.
+void Utility_Restart_Tool_Run(Session& session);
+
+// The recorded version of the companion; Empty when its registry key is missing.
+Variant Reg_V_Addin_Get(Session& session);
+
+}  // namespace tarvelo

@@ -1,0 +1,162 @@
+// The in-memory ports, as strict as the real ones.
+#include "support/memory_ports.h"
+
+#include "runtime/error.h"
+
+namespace tarvelo::test {
+namespace {
+
+Text Prefix(TextView name) {
+  if (name.empty()) throw Error(kInvalidArgument);
+  return ToLower(name) + u"\\";
+}
+
+TextView Parent(TextView path) {
+  const size_t cut = path.rfind(u'\\');
+  return path.substr(0, cut == TextView::npos ? 0 : cut);
+}
+
+void Mark(std::set<Text>& marked, TextView path, bool on) {
+  if (on) {
+    marked.insert(ToLower(path));
+  } else {
+    marked.erase(ToLower(path));
+  }
+}
+
+}  // namespace
+
+std::optional<Text> MemorySettings::Read(TextView application, TextView section, TextView key) {
+  for (const Setting& setting : sections_[Prefix(application) + Prefix(section)]) {
+    if (EqualsIgnoreCase(setting.key, key)) return setting.value;
+  }
+  return std::nullopt;
+}
+
+void MemorySettings::Save(TextView application, TextView section, TextView key, TextView value) {
+  CheckWritable();
+  if (key.empty()) throw Error(kInvalidArgument);
+  std::vector<Setting>& settings = sections_[Prefix(application) + Prefix(section)];
+  for (Setting& setting : settings) {
+    if (EqualsIgnoreCase(setting.key, key)) {
+      setting.value = value;
+      return;
+    }
+  }
+  settings.push_back({Text(key), Text(value)});
+}
+
+void MemorySettings::DeleteSection(TextView application, TextView section) {
+  CheckWritable();
+  sections_.erase(Prefix(application) + Prefix(section));
+}
+
+void MemorySettings::DeleteApplication(TextView application) {
+  CheckWritable();
+  std::erase_if(sections_,
+                [&](const auto& entry) { return entry.first.starts_with(Prefix(application)); });
+}
+
+std::vector<Setting> MemorySettings::ListSection(TextView application, TextView section) {
+  return sections_[Prefix(application) + Prefix(section)];
+}
+
+void MemorySettings::CheckWritable() const {
+  if (read_only) throw Error(kPermissionDenied);
+}
+
+bool MemoryFiles::FileExists(TextView path) { return files_.contains(ToLower(path)); }
+
+// The empty path is the root of the current drive.
+bool MemoryFiles::FolderExists(TextView path) {
+  return path.empty() || folders_.contains(ToLower(path));
+}
+
+void MemoryFiles::MakeFolder(TextView path) {
+  if (!FolderExists(Parent(path))) throw Error(kPathNotFound);
+  if (FolderExists(path) || FileExists(path)) throw Error(kFileAccessError);
+  folders_.insert(ToLower(path));
+}
+
+std::string MemoryFiles::ReadBytes(TextView path) {
+  if (!FileExists(path)) throw Error(FolderExists(Parent(path)) ? kFileNotFound : kPathNotFound);
+  if (unreadable_.contains(ToLower(path))) throw Error(kPermissionDenied);
+  return Peek(path);
+}
+
+void MemoryFiles::WriteBytes(TextView path, std::string_view bytes) {
+  CheckWritable(path);
+  files_[ToLower(path)] = disk_full ? bytes.substr(0, bytes.size() / 2) : bytes;
+  if (disk_full) throw Error(kFileAccessError);
+}
+
+void MemoryFiles::Rename(TextView from, TextView to) {
+  if (!FileExists(from)) throw Error(kFileNotFound);
+  CheckWritable(to);
+  files_[ToLower(to)] = files_.extract(ToLower(from)).mapped();
+}
+
+void MemoryFiles::Remove(TextView path) {
+  if (!FileExists(path)) throw Error(kFileNotFound);
+  CheckWritable(path);
+  files_.erase(ToLower(path));
+}
+
+void MemoryFiles::Put(TextView path, std::string_view bytes) {
+  PutFolder(Parent(path));
+  files_[ToLower(path)] = bytes;
+}
+
+void MemoryFiles::PutFolder(TextView path) {
+  for (; !path.empty(); path = Parent(path)) folders_.insert(ToLower(path));
+}
+
+std::string MemoryFiles::Peek(TextView path) const {
+  const auto file = files_.find(ToLower(path));
+  return file == files_.end() ? std::string{} : file->second;
+}
+
+std::vector<Text> MemoryFiles::Paths() const {
+  std::vector<Text> paths;
+  paths.reserve(files_.size());
+  for (const auto& [path, bytes] : files_) paths.push_back(path);
+  return paths;
+}
+
+void MemoryFiles::SetUnreadable(TextView path, bool on) { Mark(unreadable_, path, on); }
+void MemoryFiles::SetReadOnly(TextView path, bool on) { Mark(read_only_, path, on); }
+
+void MemoryFiles::CheckWritable(TextView path) const {
+  const Text parent = ToLower(Parent(path));
+  if (!parent.empty() && !folders_.contains(parent)) throw Error(kPathNotFound);
+  if (read_only_.contains(ToLower(path))) throw Error(kPermissionDenied);
+}
+
+MemorySystem::MemorySystem()
+    : folders{{SpecialFolder::kDocuments, Text(kDocuments)},
+              {SpecialFolder::kProgramFiles, Text(kProgramFiles)}} {
+  files.PutFolder(kDocuments);
+  files.PutFolder(kProgramFiles);
+}
+
+bool MemorySystem::OpenWithShell(TextView target) {
+  const bool is_address = Contains(target, u"://") || target.starts_with(u"mailto:");
+  if (!is_address && !files.FileExists(target)) return false;
+  opened.emplace_back(target);
+  return true;
+}
+
+std::optional<Text> MemorySystem::RegistryText(RegistryRoot root, TextView key, TextView name,
+                                               TextView fallback) {
+  const auto values = registry[root].find(Text(key));
+  if (values == registry[root].end()) return std::nullopt;
+  const auto value = values->second.find(Text(name));
+  return value == values->second.end() ? Text(fallback) : value->second;
+}
+
+ObjectPtr MemorySystem::RunningObject(TextView prog_id) {
+  if (prog_id != u"Excel.Application" || !running_excel) throw Error(kCannotCreateObject);
+  return running_excel;
+}
+
+}  // namespace tarvelo::test

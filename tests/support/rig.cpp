@@ -1,0 +1,25 @@
+// Assembles the rig.
+#include "support/rig.h"
+
+#include "core/folders.h"
+#include "runtime/cp932.h"
+#include "runtime/text_file.h"
+
+namespace tarvelo::test {
+
+Rig::Rig(int excel_version) : host(excel_version) {
+  system.running_excel = host.Automation();
+  session.XlApp = excel::Application{host.Automation()};
+}
+
+Rig::~Rig() = default;
+
+Text Rig::DataPath(TextView name) { return JoinPath(JoinPath(kDocuments, kDataFolderName), name); }
+
+void Rig::PutDataFile(TextView name, TextView content) {
+  system.files.Put(DataPath(name), ToCp932(content));
+}
+
+Text Rig::DataFile(TextView name) const { return FromCp932(system.files.Peek(DataPath(name))); }
+
+}  // namespace tarvelo::test
