@@ -1,6 +1,7 @@
 // Reading and writing the fields of a preset record.
 #include "core/zokusei_record.h"
 
+#include "core/lists.h"
 #include "runtime/convert.h"
 #include "runtime/error.h"
 
@@ -23,11 +24,9 @@ std::vector<ZokuseiField> ZokuseiFields(ZokuseiField first, ZokuseiField last) {
 
 ZokuseiRecord ZokuseiRecord::Parse(TextView line) {
   ZokuseiRecord record;
-  record.fields_ = Split(line, kFieldEnd);
-  if (!record.fields_.empty()) {
-    record.tail_ = std::move(record.fields_.back());
-    record.fields_.pop_back();
-  }
+  record.fields_ = SplitFields(line);
+  const size_t last_comma = line.rfind(kFieldEnd);
+  record.tail_ = last_comma == TextView::npos ? line : line.substr(last_comma + 1);
   return record;
 }
 
@@ -61,11 +60,7 @@ void ZokuseiRecord::SetWhole(ZokuseiField field, int32_t value) { Set(field, ToT
 
 void ZokuseiRecord::SetSingle(ZokuseiField field, float value) { Set(field, ToText(value)); }
 
-Text ZokuseiRecord::Format() const {
-  Text line;
-  for (const Text& value : fields_) line.append(value).append(kFieldEnd);
-  return line.append(tail_);
-}
+Text ZokuseiRecord::Format() const { return JoinFields(fields_) + tail_; }
 
 Text ZokuseiRecord::LineAttrString() const {
   Text attributes;

@@ -1,0 +1,15 @@
+// Text files of key:value lines. Keys match exactly.
+#pragma once
+
+#include "runtime/system.h"
+#include "runtime/text.h"
+
+namespace tarvelo {
+
+// The value of the first line with the key, or `fallback` when there is no such line or no file.
+Text KeyFile_Read(FileSystem& files, TextView path, TextView key, TextView fallback);
+
+// Leaves exactly one line for the key: in the place of its first one, or else at the end.
+void KeyFile_Write(FileSystem& files, TextView path, TextView key, TextView value);
+
+}  // namespace tarvelo

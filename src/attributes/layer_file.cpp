@@ -1,0 +1,60 @@
+// Reading and writing the layer list file.
+#include "attributes/layer_file.h"
+
+#include "core/folders.h"
+#include "core/session.h"
+#include "runtime/convert.h"
+#include "runtime/text_file.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr TextView kFileName = u"トリメア画層リスト.txt";
+constexpr int32_t kDefaultLayerCount = 5;
+constexpr char16_t kSeparator = u',';
+
+Text LayerFilePath(Session& session) { return DataFilePath(session, kFileName); }
+
+Text Format(const LayerListLine& layer) { return Text{layer.flag, kSeparator} + layer.name; }
+
+std::vector<LayerListLine> DefaultLayers() {
+  std::vector<LayerListLine> layers;
+  for (int32_t number = 1; number <= kDefaultLayerCount; ++number) {
+    layers.push_back({.name = u"画層" + ToText(number)});
+  }
+  return layers;
+}
+
+}  // namespace
+
+std::optional<bool> LayerListLine::Shown() const {
+  const Text digit(1, flag);
+  if (!IsNumeric(digit)) return std::nullopt;
+  return ToBool(digit);
+}
+
+bool LayerFileExists(Session& session) {
+  return session.system.Files().FileExists(LayerFilePath(session));
+}
+
+std::vector<LayerListLine> ReadLayerFile(Session& session) {
+  if (!LayerFileExists(session)) WriteLayerFile(session, DefaultLayers());
+  std::vector<LayerListLine> layers;
+  for (const Text& line : ReadLines(session.system.Files(), LayerFilePath(session))) {
+    if (line.size() >= 2 && line[1] == kSeparator) layers.push_back({line[0], line.substr(2)});
+  }
+  return layers;
+}
+
+void WriteLayerFile(Session& session, std::span<const LayerListLine> layers) {
+  std::vector<Text> lines;
+  for (const LayerListLine& layer : layers) lines.push_back(Format(layer));
+  WriteLines(session.system.Files(), LayerFilePath(session), lines);
+}
+
+void AppendToLayerFile(Session& session, TextView name) {
+  const Text lines[] = {Format({.name = Text{name}})};
+  AppendLines(session.system.Files(), LayerFilePath(session), lines);
+}
+
+}  // namespace tarvelo
