@@ -47,6 +47,13 @@ struct Course {
   bool operator==(const Course&) const = default;
 };
 
+// In whole points.
+struct LabelPosition {
+  int32_t left = 0;
+  int32_t top = 0;
+  bool operator==(const LabelPosition&) const = default;
+};
+
 enum class LineFormCode {
   kFlat = 1,
   kUpwards,

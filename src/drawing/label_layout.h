@@ -5,13 +5,6 @@
 
 namespace tarvelo {
 
-// In whole points.
-struct LabelPosition {
-  int32_t left = 0;
-  int32_t top = 0;
-  bool operator==(const LabelPosition&) const = default;
-};
-
 struct BoxSize {
   float width = 0;
   float height = 0;

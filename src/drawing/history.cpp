@@ -1,0 +1,149 @@
+// The history of the active sheet: opening it, and adding, finding and deleting its lines.
+#include "drawing/history.h"
+
+#include "core/helpers.h"
+#include "excel/excel.h"
+#include "runtime/scope.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr int32_t kLastRowOfEmptyHistory = kFirstHistoryRow - 1;
+
+void WarnAboutCodeNames(Session& session) {
+  ShowMessage(session,
+              u"Excel2002 以降をご使用の場合に、このエラーが発生します。\r\n\r\n\r\n"
+              u"【解決方法】\r\n\r\n"
+              u"１．[ツール] メニューの [マクロ] をポイントし、[セキュリティ] をクリックします。"
+              u"\r\n\r\n"
+              u"２．[セキュリティ] ダイアログ ボックスで、[信頼のおける発行元] タブをクリックします。"
+              u"\r\n\r\n"
+              u"３．[Visual Basic プロジェクトへのアクセスを信頼する] "
+              u"チェック ボックスをオンにします。",
+              u"CodeNameが取得出来ません。");
+  session.CodeNameErrShown = true;
+}
+
+void AddHistorySheet(Session& session) {
+  const excel::EventsOff no_events{session.XlApp};
+  const excel::Sheet sheet = session.XlApp.Sheets().Add();
+  // A half-made sheet would stay in front of the chart.
+  ScopeExit discard{[&] {
+    const excel::AlertsOff no_alerts{session.XlApp};
+    sheet.Delete();
+  }};
+  sheet.SetName(session.HistSheetName);
+  Rireki_Sheet{sheet}.WriteVersion();
+  sheet.SetVisible(false);
+  discard.Dismiss();
+}
+
+void DeleteLine(Session& session, const Rireki_Sheet& history, int32_t row, AnchorText anchor) {
+  if (row < kFirstHistoryRow || row > session.HistLastRow) return;
+  EraseLine(session, history, history.Read(row), anchor);
+  session.XlApp.SetScreenUpdating(true);
+}
+
+}  // namespace
+
+Text ActiveSheet_CodeName(Session& session) {
+  const excel::Sheet sheet = session.XlApp.ActiveSheet();
+  Text name = sheet.CodeName();
+  if (!name.empty()) return name;
+
+  CarryOn([&] { session.XlApp.TouchVbe(); });
+  name = sheet.CodeName();
+  if (name.empty() && !session.CodeNameErrShown) WarnAboutCodeNames(session);
+  return name;
+}
+
+void ActiveSheet_CellClear(Session& session, Cell cell) {
+  session.XlApp.ActiveSheet().Cells(cell.row, cell.column).SetValue(u"");
+}
+
+std::optional<Rireki_Sheet> OpenHistory(Session& session, IfMissing if_missing) {
+  session.HistLastRow = kLastRowOfEmptyHistory;
+  session.SheetCodeName = ActiveSheet_CodeName(session);
+  session.HistSheetName = HistorySheetName(session.SheetCodeName);
+
+  if (!Item_Name_Exists(session.XlApp.Sheets(), session.HistSheetName)) {
+    if (if_missing == IfMissing::kLeave) return std::nullopt;
+    AddHistorySheet(session);
+  }
+  Rireki_Sheet history = OpenedHistory(session);
+  session.HistLastRow = history.LastRow();
+  return history;
+}
+
+std::optional<Rireki_Sheet> Rireki_Sheet_Open(Session& session, IfMissing if_missing) {
+  std::optional<Rireki_Sheet> history;
+  CarryOn([&] { history = OpenHistory(session, if_missing); });
+  return history;
+}
+
+bool Rireki_Sheet_Exists(Session& session) {
+  for (const excel::Sheet& sheet : session.XlApp.Sheets().All()) {
+    if (ToNarrow(sheet.Name()) == session.HistSheetName) return true;
+  }
+  return false;
+}
+
+void Rireki_Sheet_Create(Session& session) {
+  if (!Rireki_Sheet_Exists(session)) AddHistorySheet(session);
+}
+
+Rireki_Sheet OpenedHistory(Session& session) {
+  return Rireki_Sheet{session.XlApp.Sheets().Item(session.HistSheetName)};
+}
+
+int32_t Rireki_Row_Find(Session& session, TextView group) {
+  if (session.HistLastRow < kFirstHistoryRow) return 0;
+  return OpenedHistory(session).Find(group, session.HistLastRow);
+}
+
+void Rireki_Line_Add(Session& session, Rireki_Row line) {
+  // A stale count would write over another line.
+  const Rireki_Sheet history = OpenHistory(session, IfMissing::kCreate).value();
+  line.row = session.HistLastRow + 1;
+  const auto write = [&] {
+    history.WriteVersion();
+    history.Write(line);
+  };
+  if (CarryOn(write)) write();
+  session.HistLastRow = line.row;
+}
+
+void EraseLine(Session& session, const Rireki_Sheet& history, const Rireki_Row& line,
+               AnchorText anchor) {
+  if (anchor == AnchorText::kClear) ActiveSheet_CellClear(session, line.anchor);
+  const excel::Shapes shapes = session.XlApp.ActiveSheet().Shapes();
+  for (const Text& name : {line.group, line.text_box}) {
+    if (const auto shape = shapes.Find(name)) shape->Delete();
+  }
+  history.DeleteRow(line.row);
+  --session.HistLastRow;
+}
+
+void Rireki_Line_Delete(Session& session, int32_t row, AnchorText anchor) {
+  CarryOn([&] {
+    DeleteLine(session, OpenHistory(session, IfMissing::kCreate).value(), row, anchor);
+  });
+}
+
+void DeleteLatestLine(Session& session) {
+  CarryOn([&] {
+    const Rireki_Sheet history = OpenHistory(session, IfMissing::kCreate).value();
+    DeleteLine(session, history, session.HistLastRow, AnchorText::kClear);
+  });
+}
+
+void Kouteihyo_Hani_Input(Session& session) {
+  CarryOn([&] {
+    const Rireki_Sheet history = OpenHistory(session, IfMissing::kCreate).value();
+    const auto picked = session.XlApp.InputRange(
+        u"ﾗｲﾝを引く全体の範囲を選択して下さい。\r\n\r\nﾏｳｽをﾄﾞﾗｯｸﾞして範囲を選びます。", u"工程表範囲");
+    if (picked) history.SetChartRange(picked->Bounds());
+  });
+}
+
+}  // namespace tarvelo
