@@ -1,0 +1,16 @@
+// Three-click input: collects the start, the bend and the end of a line, one click at a time.
+#pragma once
+
+#include "core/session.h"
+#include "drawing/stored_clicks.h"
+
+namespace tarvelo {
+
+// Marks the active cell on the first two clicks, and draws on the third. A click on another sheet
+// or a failure drops the clicks; only a failed drawing is reported to the user.
+void TP_GetPoint(Session& session, const ThreePointEntry& click);
+
+// Drops the clicks like TP_ClearPoints, but answers a failure with a message.
+void TP_Reset_Trapped(Session& session);
+
+}  // namespace tarvelo
