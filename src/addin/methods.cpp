@@ -5,9 +5,15 @@
 
 #include "addin/accessors.h"
 #include "addin/dline_methods.h"
+#include "addin/drawing_methods.h"
+#include "addin/lifecycle.h"
 #include "addin/list_methods.h"
 #include "addin/signatures.h"
 #include "core/settings.h"
+#include "drawing/command_bars.h"
+#include "drawing/history.h"
+#include "drawing/right_click.h"
+#include "drawing/three_click.h"
 #include "runtime/object.h"
 
 namespace tarvelo::automation {

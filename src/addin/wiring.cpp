@@ -2,6 +2,7 @@
 #include "addin/addin.h"
 
 #include "core/settings.h"
+#include "drawing/history_upkeep.h"
 
 namespace tarvelo {
 namespace {
@@ -13,6 +14,7 @@ void Connect(RedrawServices& redraw, [[maybe_unused]] Session& s) { redraw.AI_Re
 
 void Connect(TextServices& text, Session& s) {
   text.Advanced_Input_Form_Show = [&s](bool) { s.NowMode.clear(); };
+  text.LoadPhrasePicker = kNotBuilt;
 }
 
 void Connect(TemplateServices& templates, [[maybe_unused]] Session& s) {
@@ -30,12 +32,17 @@ void Connect(ToolbarServices& toolbar, [[maybe_unused]] Session& s) {
   toolbar.PaintFunctionKey = kNotBuilt;
   toolbar.PaintLineColor = kNotBuilt;
   toolbar.PaintTextColor = kNotBuilt;
+  toolbar.EnterDirection_Cycle = kNotBuilt;
+  toolbar.LoadMiniToolbar = kNotBuilt;
+  toolbar.ShowToolbar = kNotBuilt;
+  toolbar.ToolBar_HideIfExcelInactive = kNotBuilt;
 }
 
-void Connect(MenuServices& menus, [[maybe_unused]] Session& s) {
+void Connect(MenuServices& menus, Session& s) {
   menus.CellMenu_Add = kNotBuilt;
   menus.ShapeMenu_Add = kNotBuilt;
   menus.SheetNameChaneMenu_ADD = kNotBuilt;
+  menus.ShortCutMenu_ResetAll = [&s] { Rireki_Sheet_LinkCheck(s); };
 }
 
 void Connect(DialogServices& dialogs, [[maybe_unused]] Session& s) {
@@ -43,6 +50,7 @@ void Connect(DialogServices& dialogs, [[maybe_unused]] Session& s) {
   dialogs.ShowWaveSettings = kNotBuilt;
   dialogs.ShowShadowSettings = kNotBuilt;
   dialogs.ShowDummyLineSettings = kNotBuilt;
+  dialogs.ShowTitle = kNotBuilt;
 }
 
 }  // namespace

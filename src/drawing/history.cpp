@@ -3,6 +3,7 @@
 
 #include "core/helpers.h"
 #include "excel/excel.h"
+#include "forms/display.h"
 #include "runtime/scope.h"
 
 namespace tarvelo {
@@ -11,8 +12,7 @@ namespace {
 constexpr int32_t kLastRowOfEmptyHistory = kFirstHistoryRow - 1;
 
 void WarnAboutCodeNames(Session& session) {
-  ShowMessage(session,
-              u"Excel2002 以降をご使用の場合に、このエラーが発生します。\r\n\r\n\r\n"
+  session.display.Message(u"Excel2002 以降をご使用の場合に、このエラーが発生します。\r\n\r\n\r\n"
               u"【解決方法】\r\n\r\n"
               u"１．[ツール] メニューの [マクロ] をポイントし、[セキュリティ] をクリックします。"
               u"\r\n\r\n"

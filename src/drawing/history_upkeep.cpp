@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "core/helpers.h"
 #include "core/settings.h"
 #include "drawing/history_sheet.h"
 #include "excel/excel.h"
+#include "forms/display.h"
 
 namespace tarvelo {
 namespace {
@@ -84,8 +84,7 @@ bool HasTemporaryName(const NamedSheet& entry) {
 void DeleteOrphans(Session& session, const std::vector<NamedSheet*>& orphans) {
   if (orphans.empty()) return;
   for (const NamedSheet* orphan : orphans) orphan->sheet.Delete();
-  ShowMessage(session,
-              u"このブックには、リンク切れが生じている履歴シートがあります。\r\n\r\n"
+  session.display.Message(u"このブックには、リンク切れが生じている履歴シートがあります。\r\n\r\n"
               u"復旧は不可能でしたから、履歴シートを削除しました。",
               u"リンク切れ履歴シート削除完了");
 }
@@ -100,14 +99,13 @@ void FinishMigration(Session& session, std::vector<NamedSheet>& sheets) {
     renamed = true;
   }
   if (renamed) {
-    ShowMessage(session, u"旧バージョンで描かれた工程シートとの整合性を確保しました。",
+    session.display.Message(u"旧バージョンで描かれた工程シートとの整合性を確保しました。",
                 u"正常に修正が完了しました。");
   }
 }
 
 bool AgreesToDelete(Session& session, TextView owner, TextView history) {
-  return AskYesNo(session,
-                  u"コード名 『 " + owner + u" 』 が現在のブックには存在しません。\r\n\r\n\r\n" +
+  return session.display.AskYesNo(u"コード名 『 " + owner + u" 』 が現在のブックには存在しません。\r\n\r\n\r\n" +
                       u"ライン履歴シート 『 " + history + u" 』 を削除して宜しいですか？",
                   u"リンク切れライン履歴シートの削除");
 }

@@ -1,10 +1,10 @@
 // Turns the plan of a process line into shapes.
 #include "drawing/line_shapes.h"
 
+#include "excel/versions.h"
+
 namespace tarvelo {
 namespace {
-
-constexpr int32_t kExcel97 = 8;
 
 // A straight double line is one stroke in a compound style, which needs width to show its gap.
 constexpr float kUsualDoubleWeight = 3;
@@ -75,7 +75,7 @@ class LinePainter {
 
  private:
   bool IsDouble() const { return plan_.kind == LineKind::kDouble; }
-  bool IsOldExcel() const { return style_.excel_version < kExcel2007; }
+  bool IsOldExcel() const { return style_.excel_version < excel::kExcel2007; }
 
   NamedShape Trace(const Path& path) {
     if (IsCornered(plan_.form)) return sketch_.Freeform(path);
@@ -105,7 +105,7 @@ class LinePainter {
   // Not on each of two strokes, and not on Excel 97's straight waves.
   bool TakesArrowheads() const {
     if (IsCornered(plan_.form)) return !IsDouble();
-    return style_.excel_version != kExcel97 || !IsWave(plan_.kind);
+    return style_.excel_version != excel::kExcel97 || !IsWave(plan_.kind);
   }
 
   NamedShape Stroke(const Path& path) {

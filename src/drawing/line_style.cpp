@@ -6,6 +6,7 @@
 
 #include "core/helpers.h"
 #include "core/zokusei_settings.h"
+#include "excel/versions.h"
 #include "runtime/error.h"
 
 namespace tarvelo {
@@ -45,7 +46,7 @@ float Radians(double degrees) { return Single(degrees * kPi / 180); }
 
 int32_t Dash(int32_t setting, int32_t excel_version) {
   const int32_t dash = Chosen(kDashes, setting);
-  return dash == excel::msoLineSysDot && excel_version < kExcel2007 ? excel::msoLineSquareDot : dash;
+  return dash == excel::msoLineSysDot && excel_version < excel::kExcel2007 ? excel::msoLineSquareDot : dash;
 }
 
 Arrowheads ArrowheadsOf(const ZokuseiRecord& attributes, bool reversed) {

@@ -40,9 +40,6 @@ struct LineStyle {
   int32_t excel_version = 0;
 };
 
-// The first version with the drawing layer of today.
-inline constexpr int32_t kExcel2007 = 12;
-
 // The settings that an attribute string records, with flags as 1 or 0.
 ZokuseiRecord ReadLineAttributes(Session& session);
 

@@ -1,10 +1,10 @@
 // Right-click input: draws a line across the selected cells.
 #include "drawing/right_click.h"
 
-#include "core/helpers.h"
 #include "core/settings.h"
 #include "drawing/drawer.h"
 #include "excel/excel.h"
+#include "forms/display.h"
 
 namespace tarvelo {
 namespace {
@@ -65,7 +65,7 @@ void RightClick_LineDraw(Session& session) {
   const excel::Sheet sheet = session.XlApp.ActiveSheet();
   const excel::Area area = session.XlApp.Selection().AsRange().Bounds();
   if (area.last_column == sheet.ColumnCount() || area.last_row == sheet.RowCount()) {
-    ShowMessage(session, u"最右列、または、最下行まで選ばないで下さい。", u"エラー");
+    session.display.Message(u"最右列、または、最下行まで選ばないで下さい。", u"エラー");
     return;
   }
 

@@ -4,6 +4,8 @@
 #include "core/helpers.h"
 #include "core/settings.h"
 #include "excel/excel.h"
+#include "excel/versions.h"
+#include "forms/display.h"
 #include "runtime/convert.h"
 #include "runtime/scope.h"
 
@@ -56,7 +58,7 @@ void ApplyFontStyle(Session& session, const Font& font) {
 }
 
 void ApplyFont(Session& session, const excel::Shape& box) {
-  if (IsExcel2007OrLater(session)) {
+  if (ToInt32(Excel_MajorVersion(session)) >= excel::kExcel2007) {
     const excel::Font2 font = box.TextRangeFont();
     font.SetNameForAllScripts(LineGet_FONT_NAME(session));
     ApplyFontStyle(session, font);
@@ -117,14 +119,14 @@ std::optional<excel::Shape> Draw_CellText_TextBox(Session& session) {
     return std::nullopt;
   }
   if (type != excel::kRangeType) {
-    ShowMessage(session, u"文字の入力されているセルを選択して下さい。", u"未選択");
+    session.display.Message(u"文字の入力されているセルを選択して下さい。", u"未選択");
     return std::nullopt;
   }
 
   const excel::Range cell = session.XlApp.ActiveCell();
   const Text text = ToText(cell.Value());
   if (text.empty()) {
-    ShowMessage(session, u"選択しているセルが空白です。", u"注意");
+    session.display.Message(u"選択しているセルが空白です。", u"注意");
     return std::nullopt;
   }
   excel::Shape box = AddTextBox(session, cell, text);
@@ -143,7 +145,7 @@ excel::Shape AddTextBox(Session& session, const excel::Range& cell, TextView tex
   ScopeExit discard{[&] { shape.Delete(); }};
 
   if (text.size() > kTextBoxCapacity) {
-    ShowMessage(session, u"文字数は２５５文字以上は書き込む事は出来ません。", u"注意");
+    session.display.Message(u"文字数は２５５文字以上は書き込む事は出来ません。", u"注意");
   }
   const excel::TextBox box = shape.AsTextBox();
   box.SetText(text.substr(0, kTextBoxCapacity));

@@ -3,11 +3,12 @@
 
 #include <algorithm>
 
-#include "core/helpers.h"
 #include "core/settings.h"
 #include "drawing/dummy_line.h"
 #include "drawing/three_point_line.h"
 #include "excel/excel.h"
+#include "forms/display.h"
+#include "runtime/convert.h"
 
 namespace tarvelo {
 namespace {
@@ -51,21 +52,21 @@ void DrawClickedLine(Session& session) {
 
 }  // namespace
 
-void TP_GetPoint(Session& session, const ThreePointEntry& click) {
+void TP_GetPoint(Session& session, const Text& sheet, Cell cell, const Variant& color_index) {
   bool drawing = false;
   const auto failure = CarryOn([&] {
-    drawing = TakeClick(session, click);
+    drawing = TakeClick(session, {sheet, cell, ToText(color_index)});
     if (drawing) DrawClickedLine(session);
   });
   if (!failure) return;
 
   TP_ClearPoints(session);
-  if (drawing) ShowMessage(session, u"エラーを検出しました", u"作業中止");
+  if (drawing) session.display.Message(u"エラーを検出しました", u"作業中止");
 }
 
 void TP_Reset_Trapped(Session& session) {
   if (CarryOn([&] { TP_ClearPoints(session); })) {
-    ShowMessage(session, u"マクロ割り当てエラー", u"エラートラップ");
+    session.display.Message(u"マクロ割り当てエラー", u"エラートラップ");
   }
 }
 

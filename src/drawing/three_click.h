@@ -3,12 +3,13 @@
 
 #include "core/session.h"
 #include "drawing/stored_clicks.h"
+#include "runtime/variant.h"
 
 namespace tarvelo {
 
 // Marks the active cell on the first two clicks, and draws on the third. A click on another sheet
 // or a failure drops the clicks; only a failed drawing is reported to the user.
-void TP_GetPoint(Session& session, const ThreePointEntry& click);
+void TP_GetPoint(Session& session, const Text& sheet, Cell cell, const Variant& color_index);
 
 // Drops the clicks like TP_ClearPoints, but answers a failure with a message.
 void TP_Reset_Trapped(Session& session);

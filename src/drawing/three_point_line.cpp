@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/helpers.h"
 #include "core/settings.h"
 #include "drawing/stored_clicks.h"
 #include "excel/excel.h"
+#include "forms/display.h"
 #include "runtime/scope.h"
 
 namespace tarvelo {
@@ -60,12 +60,12 @@ DrawResult TP_LineDraw(Session& session, int32_t history_row, LineDirection dire
 
   const excel::Sheet sheet = session.XlApp.ActiveSheet();
   if (std::max({cells.start.row, cells.bend.row, cells.end.row}) >= sheet.RowCount()) {
-    if (history_row == 0) ShowMessage(session, u"最下行まで選ばないで下さい。", u"エラー");
+    if (history_row == 0) session.display.Message(u"最下行まで選ばないで下さい。", u"エラー");
     return DrawResult::kRefused;
   }
   if (cells.start == cells.end) {
     TP_ClearPoints(session);
-    ShowMessage(session, u"始点と終点が同じです。", u"エラー");
+    session.display.Message(u"始点と終点が同じです。", u"エラー");
     return DrawResult::kRefused;
   }
 

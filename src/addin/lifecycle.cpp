@@ -1,0 +1,87 @@
+// The add-in's life: its start, the workbook events that it follows, and its end.
+#include "addin/lifecycle.h"
+
+#include "addin/data_migration.h"
+#include "core/services.h"
+#include "core/settings.h"
+#include "drawing/command_bars.h"
+#include "drawing/history.h"
+#include "drawing/history_upkeep.h"
+#include "drawing/three_click.h"
+#include "excel/excel.h"
+#include "forms/display.h"
+
+namespace tarvelo {
+namespace {
+
+constexpr TextView kCompanionName = u"Ordelix.xla";
+
+void Excel_Application_Attach(Session& session) {
+  session.XlApp = excel::Application{session.system.RunningObject(u"Excel.Application")};
+  const excel::Workbooks books = session.XlApp.Workbooks();
+  if (books.Count() == 0) books.Add();
+  // Finds out at once whether code names can be read.
+  ActiveSheet_CodeName(session);
+  session.XlApp.SetWindowState(excel::xlMaximized);
+}
+
+// Without code names no history could be told from another.
+void QuitWithoutCodeNames(Session& session) {
+  if (!session.CodeNameErrShown) return;
+  session.display.Message(
+      u"エクセルを終了します。\r\n\r\n先ほどのセキュリティを設定し直してから、\r\n"
+      u"ソルネアを起動して下さい。",
+      u"終了");
+  session.XlApp.Quit();
+}
+
+void Greet(Session& session) {
+  if (BaseGet_fMida(session) == 0) session.services.dialogs.ShowTitle();
+}
+
+}  // namespace
+
+void ArrowListMenuSetting(Session& session) {
+  const Services& services = session.services;
+  CarryOn([&] { session.ToolbarFormSel = BaseGet_TBS(session); });
+  session.NowMode = kModeMirrorOnly;
+  CarryOn([&] { SaveData_Folder_Migrate(session); });
+  CarryOn(services.text.LoadPhrasePicker);
+  CarryOn([&] { BaseSet_ReDrawMSG(session, u""); });
+  CarryOn([&] { Excel_Application_Attach(session); });
+  Rireki_Sheet_Open(session, IfMissing::kLeave);
+  CarryOn([&] { ShortCutMenus_Build(session); });
+
+  session.NowMode = kModeMirrorOnly;
+  CarryOn(services.toolbar.EnterDirection_Cycle);
+  TP_Reset_Trapped(session);
+  CarryOn([&] { QuitWithoutCodeNames(session); });
+  CarryOn([&] { LegacyCommandBars_Delete(session); });
+
+  session.NowMode.clear();
+  CarryOn([&] { Greet(session); });
+  CarryOn(services.toolbar.LoadMiniToolbar);
+  CarryOn(services.toolbar.ShowToolbar);
+}
+
+void ChangeSheet(Session& session, TextView event_name) {
+  if (event_name == u"NewWorkbook") return;
+  if (event_name == u"WorkbookActivate" && session.NowMode.empty()) {
+    Rireki_Sheet_Open(session, IfMissing::kLeave);
+    return;
+  }
+  CarryOn([&] { ActiveSheet_CodeName(session); });
+  CarryOn([&] { Rireki_Sheet_Repair(session); });
+  Rireki_Sheet_Open(session, IfMissing::kLeave);
+  session.NowMode = kModeMirrorOnly;
+}
+
+void Toolbar_Close(Session& session, TextView closing_workbook) {
+  if (closing_workbook != kCompanionName) session.services.toolbar.ToolBar_HideIfExcelInactive();
+}
+
+void ShortCut_Dele(Session& session) {
+  if (session.XlApp.Workbooks().Count() == 1) session.services.menus.ShortCutMenu_ResetAll();
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,20 @@
+// The add-in's life: its start, the workbook events that it follows, and its end.
+#pragma once
+
+#include "runtime/text.h"
+
+namespace tarvelo {
+
+class Session;
+
+// The start-up. No failing step keeps the later ones from running.
+void ArrowListMenuSetting(Session& session);
+
+// Keeps the session in step with the active sheet, and repairs the workbook's history sheets.
+void ChangeSheet(Session& session, TextView event_name);
+
+void Toolbar_Close(Session& session, TextView closing_workbook);
+// Tidies up as the last workbook closes; does nothing while there are others.
+void ShortCut_Dele(Session& session);
+
+}  // namespace tarvelo
