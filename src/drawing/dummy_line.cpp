@@ -42,9 +42,10 @@ DummyPlan PlanLegs(const LineCells& clicks, int32_t meeting) {
   }
   const bool upright = last.column == middle.column;
   const bool usual = middle.row >= last.row || middle.column <= last.column;
-  return {.process = {{middle, at_far_end && !upright ? last : middle, last}, usual ? kEnd : kStart},
-          .dummy = {{first, first, middle}, usual ? kStart : kEnd},
-          .diagonal = meeting == kDiagonal && !upright};
+  return {
+      .process = {{middle, at_far_end && !upright ? last : middle, last}, usual ? kEnd : kStart},
+      .dummy = {{first, first, middle}, usual ? kStart : kEnd},
+      .diagonal = meeting == kDiagonal && !upright};
 }
 
 DrawResult DrawLeg(Session& session, const Leg& leg) {

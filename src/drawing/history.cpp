@@ -12,15 +12,16 @@ namespace {
 constexpr int32_t kLastRowOfEmptyHistory = kFirstHistoryRow - 1;
 
 void WarnAboutCodeNames(Session& session) {
-  session.display.Message(u"Excel2002 以降をご使用の場合に、このエラーが発生します。\r\n\r\n\r\n"
-              u"【解決方法】\r\n\r\n"
-              u"１．[ツール] メニューの [マクロ] をポイントし、[セキュリティ] をクリックします。"
-              u"\r\n\r\n"
-              u"２．[セキュリティ] ダイアログ ボックスで、[信頼のおける発行元] タブをクリックします。"
-              u"\r\n\r\n"
-              u"３．[Visual Basic プロジェクトへのアクセスを信頼する] "
-              u"チェック ボックスをオンにします。",
-              u"CodeNameが取得出来ません。");
+  session.display.Message(
+      u"Excel2002 以降をご使用の場合に、このエラーが発生します。\r\n\r\n\r\n"
+      u"【解決方法】\r\n\r\n"
+      u"１．[ツール] メニューの [マクロ] をポイントし、[セキュリティ] をクリックします。"
+      u"\r\n\r\n"
+      u"２．[セキュリティ] ダイアログ ボックスで、[信頼のおける発行元] タブをクリックします。"
+      u"\r\n\r\n"
+      u"３．[Visual Basic プロジェクトへのアクセスを信頼する] "
+      u"チェック ボックスをオンにします。",
+      u"CodeNameが取得出来ません。");
   session.CodeNameErrShown = true;
 }
 
@@ -125,9 +126,8 @@ void EraseLine(Session& session, const Rireki_Sheet& history, const Rireki_Row& 
 }
 
 void Rireki_Line_Delete(Session& session, int32_t row, AnchorText anchor) {
-  CarryOn([&] {
-    DeleteLine(session, OpenHistory(session, IfMissing::kCreate).value(), row, anchor);
-  });
+  CarryOn(
+      [&] { DeleteLine(session, OpenHistory(session, IfMissing::kCreate).value(), row, anchor); });
 }
 
 void DeleteLatestLine(Session& session) {
@@ -141,7 +141,8 @@ void Kouteihyo_Hani_Input(Session& session) {
   CarryOn([&] {
     const Rireki_Sheet history = OpenHistory(session, IfMissing::kCreate).value();
     const auto picked = session.XlApp.InputRange(
-        u"ﾗｲﾝを引く全体の範囲を選択して下さい。\r\n\r\nﾏｳｽをﾄﾞﾗｯｸﾞして範囲を選びます。", u"工程表範囲");
+        u"ﾗｲﾝを引く全体の範囲を選択して下さい。\r\n\r\nﾏｳｽをﾄﾞﾗｯｸﾞして範囲を選びます。",
+        u"工程表範囲");
     if (picked) history.SetChartRange(picked->Bounds());
   });
 }

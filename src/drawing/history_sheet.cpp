@@ -141,7 +141,8 @@ Rireki_Row Rireki_Sheet::Read(int32_t row) const {
 
 int32_t Rireki_Sheet::Find(TextView group, int32_t last_row) const {
   if (last_row < kFirstHistoryRow) return 0;
-  const Array names = sheet_.Range(excel::Area{kFirstHistoryRow, kGroup, last_row, kGroup}).Values();
+  const Array names =
+      sheet_.Range(excel::Area{kFirstHistoryRow, kGroup, last_row, kGroup}).Values();
   for (int32_t index = 1; index <= names.Rows(); ++index) {
     if (TextOf(names.At(index, kGroup)) == group) return kFirstHistoryRow - 1 + index;
   }

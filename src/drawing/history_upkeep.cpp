@@ -84,9 +84,10 @@ bool HasTemporaryName(const NamedSheet& entry) {
 void DeleteOrphans(Session& session, const std::vector<NamedSheet*>& orphans) {
   if (orphans.empty()) return;
   for (const NamedSheet* orphan : orphans) orphan->sheet.Delete();
-  session.display.Message(u"このブックには、リンク切れが生じている履歴シートがあります。\r\n\r\n"
-              u"復旧は不可能でしたから、履歴シートを削除しました。",
-              u"リンク切れ履歴シート削除完了");
+  session.display.Message(
+      u"このブックには、リンク切れが生じている履歴シートがあります。\r\n\r\n"
+      u"復旧は不可能でしたから、履歴シートを削除しました。",
+      u"リンク切れ履歴シート削除完了");
 }
 
 // This also takes up a migration that an earlier failure left half done.
@@ -100,14 +101,15 @@ void FinishMigration(Session& session, std::vector<NamedSheet>& sheets) {
   }
   if (renamed) {
     session.display.Message(u"旧バージョンで描かれた工程シートとの整合性を確保しました。",
-                u"正常に修正が完了しました。");
+                            u"正常に修正が完了しました。");
   }
 }
 
 bool AgreesToDelete(Session& session, TextView owner, TextView history) {
-  return session.display.AskYesNo(u"コード名 『 " + owner + u" 』 が現在のブックには存在しません。\r\n\r\n\r\n" +
-                      u"ライン履歴シート 『 " + history + u" 』 を削除して宜しいですか？",
-                  u"リンク切れライン履歴シートの削除");
+  return session.display.AskYesNo(
+      u"コード名 『 " + owner + u" 』 が現在のブックには存在しません。\r\n\r\n\r\n" +
+          u"ライン履歴シート 『 " + history + u" 』 を削除して宜しいですか？",
+      u"リンク切れライン履歴シートの削除");
 }
 
 }  // namespace
@@ -137,7 +139,8 @@ void Rireki_Sheet_LinkCheck(Session& session) {
   const excel::EventsOff no_events{session.XlApp};
   for (const NamedSheet& entry : sheets) {
     const auto owner = HistorySheetOwner(entry.name);
-    if (!owner || HasTemporaryName(entry) || FindBy(&NamedSheet::code_name, *owner, sheets)) continue;
+    if (!owner || HasTemporaryName(entry) || FindBy(&NamedSheet::code_name, *owner, sheets))
+      continue;
     if (!ask || AgreesToDelete(session, *owner, entry.name)) entry.sheet.Delete();
   }
 }

@@ -14,9 +14,9 @@ namespace {
 
 using enum ZokuseiField;
 
-constexpr ZokuseiField kFlags[] = {
-    kRLine, kTaikaku,    kForwardBackward, kMojiPosition,   kHolidayDot,   kListInput,
-    kArrow, kStartJoint, kEndJoint,        kStartHalfJoint, kEndHalfJoint, kSinHikidasiSen};
+constexpr ZokuseiField kFlags[] = {kRLine,      kTaikaku,        kForwardBackward, kMojiPosition,
+                                   kHolidayDot, kListInput,      kArrow,           kStartJoint,
+                                   kEndJoint,   kStartHalfJoint, kEndHalfJoint,    kSinHikidasiSen};
 
 // These are in the order of the lists that the user chooses from.
 constexpr int32_t kDashes[] = {excel::msoLineSolid, excel::msoLineSysDot, excel::msoLineLongDashDot,
@@ -39,14 +39,16 @@ int32_t Chosen(std::span<const int32_t> choices, int32_t index) {
 }
 
 LineKind KindOf(const ZokuseiRecord& attributes) {
-  return kKinds[std::clamp<ptrdiff_t>(attributes.GetWhole(kLineNumLine), 0, std::ssize(kKinds) - 1)];
+  return kKinds[std::clamp<ptrdiff_t>(attributes.GetWhole(kLineNumLine), 0,
+                                      std::ssize(kKinds) - 1)];
 }
 
 float Radians(double degrees) { return Single(degrees * kPi / 180); }
 
 int32_t Dash(int32_t setting, int32_t excel_version) {
   const int32_t dash = Chosen(kDashes, setting);
-  return dash == excel::msoLineSysDot && excel_version < excel::kExcel2007 ? excel::msoLineSquareDot : dash;
+  return dash == excel::msoLineSysDot && excel_version < excel::kExcel2007 ? excel::msoLineSquareDot
+                                                                           : dash;
 }
 
 Arrowheads ArrowheadsOf(const ZokuseiRecord& attributes, bool reversed) {

@@ -62,7 +62,7 @@ Text Utility_NewLine_To_BR(TextView text) {
 }
 
 Text Utility_BR_To_NewLine(TextView text, LineBreak line_break) {
-  const TextView new_line = line_break == LineBreak::kCrLf ? kCrLf : u"\n";
+  const TextView new_line = line_break == LineBreak::kForDialogs ? kCrLf : u"\n";
   return ReplaceAll(ReplaceAll(text, kBreakTag, new_line), kWideBreakTag, new_line);
 }
 

@@ -10,7 +10,8 @@
 
 namespace tarvelo {
 
-enum class LineBreak { kLf, kCrLf };
+// LF in cells and text boxes, CR LF in dialogs.
+enum class LineBreak { kForCells, kForDialogs };
 
 // A lone CR is left as it is.
 Text Utility_NewLine_To_BR(TextView text);

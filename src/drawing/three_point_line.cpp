@@ -69,11 +69,11 @@ DrawResult TP_LineDraw(Session& session, int32_t history_row, LineDirection dire
     return DrawResult::kRefused;
   }
 
-  const LineRequest request{
-      .course = CourseThrough(session, sheet, cells),
-      .reversed =
-          direction == LineDirection::kAsEntered ? leftwards : direction == LineDirection::kReversed,
-      .history_row = history_row};
+  const LineRequest request{.course = CourseThrough(session, sheet, cells),
+                            .reversed = direction == LineDirection::kAsEntered
+                                            ? leftwards
+                                            : direction == LineDirection::kReversed,
+                            .history_row = history_row};
   if (leftwards && BaseGet_ReDrawMSG(session).empty()) {
     return DrawWithJointsExchanged(session, request);
   }

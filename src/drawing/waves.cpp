@@ -65,9 +65,10 @@ void Fill(Path& path, const Stretch& stretch, const Wave& wave, Parity parity = 
     const double along = first + index * spacing;
     const double across = wave.height * std::sin(along * kPi / half_wave);
     const auto previous = static_cast<int32_t>(stretch.corner + 1 + path.inserted.size());
-    path.inserted.push_back({previous, stretch.parked,
-                             PointAt(from.x + along * stretch.along.x + across * stretch.across.x,
-                                     from.y + along * stretch.along.y + across * stretch.across.y)});
+    path.inserted.push_back(
+        {previous, stretch.parked,
+         PointAt(from.x + along * stretch.along.x + across * stretch.across.x,
+                 from.y + along * stretch.along.y + across * stretch.across.y)});
   }
 }
 
