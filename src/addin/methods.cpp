@@ -9,6 +9,7 @@
 #include "addin/lifecycle.h"
 #include "addin/list_methods.h"
 #include "addin/signatures.h"
+#include "core/folders.h"
 #include "core/settings.h"
 #include "drawing/command_bars.h"
 #include "drawing/history.h"

@@ -94,6 +94,8 @@ class Display {
   const std::vector<Form*>& VisibleForms() const { return visible_forms_; }
   // The modal form that has the user's attention, or null.
   Form* ModalForm() const;
+  // Visible or not.
+  bool HasLoadedForms() const { return loaded_forms_ > 0; }
 
  protected:
   // Says whether the answer was Yes or OK.
@@ -106,6 +108,7 @@ class Display {
 
   virtual std::shared_ptr<Window> OpenWindow(Form& form) = 0;
 
+  int loaded_forms_ = 0;
   std::vector<Form*> visible_forms_;
   // The form that had Activate last. It stays so while a box or another program is in front.
   Form* active_form_ = nullptr;

@@ -34,6 +34,7 @@ Form::~Form() {
 void Form::Load() {
   if (IsLoaded()) return;
   phase_ = Phase::kDesigning;
+  ++display_.loaded_forms_;
   ScopeExit undo{[this] { phase_ == Phase::kDesigning ? Discard() : Unload(); }};
   Design();
   phase_ = Phase::kLoaded;
@@ -170,6 +171,7 @@ void Form::Abandon() noexcept {
   Withdraw();
   if (const auto window = std::exchange(window_, nullptr)) window->Close();
   phase_ = Phase::kUnloaded;
+  --display_.loaded_forms_;
 }
 
 void Form::BecomeActive() {

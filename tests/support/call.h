@@ -7,7 +7,7 @@
 
 #include "addin/methods.h"
 
-namespace tarvelo {
+namespace tarvelo::test {
 
 // Call(session, "Func.MojiRange", u"a,b,", 1, finish). An argument that is a Variant variable
 // receives what the method writes into that parameter.
@@ -24,4 +24,4 @@ Variant Call(Session& session, std::string_view method, Values&&... values) {
   return automation::CallByName(session, FromUtf8(method), variables);
 }
 
-}  // namespace tarvelo
+}  // namespace tarvelo::test
