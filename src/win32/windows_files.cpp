@@ -26,17 +26,22 @@ File OpenFileAt(const Text& path, DWORD access, DWORD sharing, DWORD disposition
 }
 
 // Nothing when the path names neither a file nor a folder.
-std::optional<bool> IsFolder(const Text& path) {
+std::optional<DWORD> AttributesOf(const Text& path) {
   const DWORD attributes = GetFileAttributesW(Wide(path));
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
-  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  return attributes;
 }
 
 }  // namespace
 
-bool WindowsFiles::FileExists(TextView path) { return !IsFolder(Text{path}).value_or(true); }
+bool WindowsFiles::FileExists(TextView path) {
+  const auto attributes = AttributesOf(Text{path});
+  return attributes && !(*attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
 
-bool WindowsFiles::FolderExists(TextView path) { return IsFolder(Text{path}).value_or(false); }
+bool WindowsFiles::FolderExists(TextView path) {
+  return AttributesOf(Text{path}).value_or(0) & FILE_ATTRIBUTE_DIRECTORY;
+}
 
 void WindowsFiles::MakeFolder(TextView path) {
   Require(CreateDirectoryW(Wide(Text{path}), nullptr));
@@ -67,7 +72,10 @@ void WindowsFiles::WriteBytes(TextView path, std::string_view bytes) {
 }
 
 void WindowsFiles::Rename(TextView from, TextView to) {
-  Require(MoveFileExW(Wide(Text{from}), Wide(Text{to}),
+  const Text target{to};
+  // Windows refuses this by itself, but Wine does not.
+  if (AttributesOf(target).value_or(0) & FILE_ATTRIBUTE_READONLY) throw Error(kPermissionDenied);
+  Require(MoveFileExW(Wide(Text{from}), Wide(target),
                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
 }
 
