@@ -1,0 +1,128 @@
+// Values across COM, and the ports against the real registry and file system.
+#include <gtest/gtest.h>
+
+#include "runtime/scope.h"
+#include "runtime/text_file.h"
+#include "win32/dispatch_object.h"
+#include "win32/registry.h"
+#include "win32/registry_settings.h"
+#include "win32/wide.h"
+#include "win32/windows_system.h"
+
+namespace tarvelo::win32 {
+namespace {
+
+template <class Step>
+int32_t ErrorOf(Step step) {
+  const auto failure = CarryOn(step);
+  return failure ? failure->Number() : 0;
+}
+
+TEST(ComValues, EveryKindComesBackAsItWent) {
+  const Variant values[] = {Empty{},
+                            Null{},
+                            Missing{},
+                            true,
+                            -7,
+                            0.1F,
+                            0.1,
+                            Date{46000.5},
+                            Text(u"表\0a", 3),
+                            CellError{2007},
+                            ObjectPtr{},
+                            Array::List({}),
+                            Array::List({1, u"two", Array::List({3})}, 1)};
+  for (const Variant& value : values) {
+    const Variant back = FromCom(ToCom(value, ForeignObjects()), ForeignObjects());
+    EXPECT_EQ(back.GetKind(), value.GetKind());
+    EXPECT_EQ(back, value);
+  }
+}
+
+TEST(ComValues, RowsAreTheFirstDimension) {
+  Array block = Array::Table(2, 3, 1);
+  block.At(1, 3) = 13;
+  block.At(2, 1) = 21;
+  const ComVariant sent = ToCom(block, ForeignObjects());
+  LONG index[] = {1, 3};
+  ComVariant item;
+  ASSERT_EQ(SafeArrayGetElement(sent.parray, index, &item), S_OK);
+  EXPECT_EQ(FromCom(item, ForeignObjects()), Variant{13});
+  EXPECT_EQ(FromCom(sent, ForeignObjects()), Variant{block});
+}
+
+TEST(ComValues, TypedArraysAndCurrencyAreRead) {
+  ComVariant amounts;
+  amounts.parray = SafeArrayCreateVector(VT_CY, 0, 2);
+  amounts.vt = VT_ARRAY | VT_CY;
+  static_cast<CY*>(amounts.parray->pvData)[1].int64 = 12'500;
+  EXPECT_EQ(FromCom(amounts, ForeignObjects()), Variant{Array::List({0.0, 1.25})});
+}
+
+TEST(RegistrySettings, KeepsListsAndDeletesWhateverTheLetterCase) {
+  constexpr TextView kApplication = u"TarveloTest";
+  RegistrySettings store;
+  store.DeleteApplication(kApplication);
+  const Text long_text(5000, u'表');
+  store.Save(kApplication, u"List", u"10", long_text);
+  store.Save(kApplication, u"LIST", u"2", u"");
+  store.Save(kApplication, u"Other", u"Key", u"kept");
+  EXPECT_EQ(store.ReadSection(kApplication, u"list"),
+            (std::vector<Setting>{{u"2", u""}, {u"10", long_text}}));
+
+  EXPECT_EQ(ErrorOf([&] { store.DeleteSection(kApplication, u""); }), kInvalidArgument);
+  store.DeleteSection(kApplication, u"List");
+  EXPECT_EQ(store.Read(kApplication, u"List", u"2"), std::nullopt);
+  EXPECT_EQ(store.Read(kApplication, u"other", u"KEY"), u"kept");
+  store.DeleteApplication(kApplication);
+  EXPECT_TRUE(store.ReadSection(kApplication, u"Other").empty());
+}
+
+TEST(WindowsSystem, TellsAMissingKeyFromAMissingValue) {
+  const Text key = u"Software\\TarveloTest";
+  WindowsSystem system;
+  const auto read = [&] {
+    return system.RegistryText(RegistryRoot::kCurrentUser, key, u"V", u"-");
+  };
+  const ScopeExit clean_up{[&] { RegistryKey::DeleteTree(HKEY_CURRENT_USER, key); }};
+  EXPECT_EQ(read(), std::nullopt);
+  const RegistryKey values = RegistryKey::Create(HKEY_CURRENT_USER, key);
+  EXPECT_EQ(read(), u"-");
+  values.Write(u"V", Text(u"2019\0\0", 6));
+  EXPECT_EQ(read(), u"2019");
+}
+
+TEST(WindowsSystem, ReplacesFilesButNotReadOnlyOnes) {
+  WindowsSystem system;
+  FileSystem& files = system.Files();
+  const Text folder = JoinPath(system.FolderPath(SpecialFolder::kDocuments).value(), u"試験");
+  const Text path = JoinPath(folder, u"土日.ini");
+  EXPECT_EQ(ErrorOf([&] { files.WriteBytes(path, "lost"); }), kPathNotFound);
+  files.MakeFolder(folder);
+  const ScopeExit clean_up{[&] {
+    SetFileAttributesW(Wide(path), FILE_ATTRIBUTE_NORMAL);
+    files.Remove(path);
+    EXPECT_TRUE(RemoveDirectoryW(Wide(folder)));
+  }};
+  EXPECT_EQ(ErrorOf([&] { files.ReadBytes(path); }), kFileNotFound);
+
+  const std::string large(40'000, 'x');
+  ReplaceBytes(files, path, "old");
+  ReplaceBytes(files, path, large);
+  EXPECT_TRUE(files.FileExists(JoinPath(folder, u"土日.INI")));
+  EXPECT_TRUE(files.FolderExists(folder));
+  EXPECT_FALSE(files.FileExists(folder));
+
+  SetFileAttributesW(Wide(path), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(ErrorOf([&] { ReplaceBytes(files, path, "new"); }), kPermissionDenied);
+  EXPECT_EQ(files.ReadBytes(path), large);
+}
+
+TEST(WindowsSystem, FailsForWhatIsNotThere) {
+  WindowsSystem system;
+  EXPECT_EQ(ErrorOf([&] { system.RunningObject(u"No.Such"); }), kCannotCreateObject);
+  EXPECT_EQ(ErrorOf([&] { system.StartProgram(u"C:\\no such.exe"); }), kFileNotFound);
+}
+
+}  // namespace
+}  // namespace tarvelo::win32
