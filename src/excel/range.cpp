@@ -27,16 +27,19 @@ Array AsTable(const Variant& block) {
 Variant Literal(TextView text) { return text.empty() ? Text{} : Text{u"'"}.append(text); }
 
 int32_t Interior::Color() const { return GetInt("Color"); }
+std::optional<int32_t> Interior::CommonColor() const { return GetCommonInt("Color"); }
 void Interior::SetColor(int32_t color) const { Put("Color", color); }
 int32_t Interior::ColorIndex() const { return GetInt("ColorIndex"); }
 std::optional<int32_t> Interior::CommonColorIndex() const { return GetCommonInt("ColorIndex"); }
 void Interior::SetColorIndex(int32_t index) const { Put("ColorIndex", index); }
 int32_t Interior::Pattern() const { return GetInt("Pattern"); }
+std::optional<int32_t> Interior::CommonPattern() const { return GetCommonInt("Pattern"); }
 void Interior::SetPattern(int32_t pattern) const { Put("Pattern", pattern); }
 int32_t Interior::PatternColor() const { return GetInt("PatternColor"); }
 void Interior::SetPatternColor(int32_t color) const { Put("PatternColor", color); }
 
 int32_t Border::LineStyle() const { return GetInt("LineStyle"); }
+std::optional<int32_t> Border::CommonLineStyle() const { return GetCommonInt("LineStyle"); }
 void Border::SetLineStyle(int32_t style) const { Put("LineStyle", style); }
 void Border::SetWeight(int32_t weight) const { Put("Weight", weight); }
 

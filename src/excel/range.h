@@ -18,12 +18,14 @@ class Interior : public Wrapper {
   using Wrapper::Wrapper;
 
   int32_t Color() const;
+  std::optional<int32_t> CommonColor() const;
   void SetColor(int32_t color) const;
   // xlNone for a cell without a fill.
   int32_t ColorIndex() const;
   std::optional<int32_t> CommonColorIndex() const;
   void SetColorIndex(int32_t index) const;
   int32_t Pattern() const;
+  std::optional<int32_t> CommonPattern() const;
   void SetPattern(int32_t pattern) const;
   int32_t PatternColor() const;
   void SetPatternColor(int32_t color) const;
@@ -35,6 +37,7 @@ class Border : public Wrapper {
 
   // xlNone where there is no line.
   int32_t LineStyle() const;
+  std::optional<int32_t> CommonLineStyle() const;
   void SetLineStyle(int32_t style) const;
   void SetWeight(int32_t weight) const;
 };

@@ -74,6 +74,13 @@ class Display {
   virtual std::optional<Color> PickColor(Color start) = 0;
   // Tells the user of an error that has escaped a handler.
   virtual void ReportError(const Error& error);
+  // Runs a step and tells the user if it fails. Says whether it succeeded.
+  template <class Step>
+  bool Attempt(Step&& step) {
+    const std::optional<Error> failure = CarryOn(step);
+    if (failure) ReportError(*failure);
+    return !failure;
+  }
 
   // Lets pending window messages be processed.
   virtual void DoEvents() = 0;

@@ -58,6 +58,12 @@ void ItemList::SetItem(int index, TextView text) {
   ItemsRearranged();
 }
 
+void ItemList::ExchangeItems(int first, int second) {
+  std::swap(RowAt(first).text, RowAt(second).text);
+  FollowIndex();
+  ItemsRearranged();
+}
+
 void ItemList::Remove(int index) {
   if (index < 0 || index >= Count()) throw Error(kInvalidArgument);
   list_.rows.erase(list_.rows.begin() + index);

@@ -24,6 +24,8 @@ class ItemList : public Control {
   int Add(TextView text);
   void Insert(int index, TextView text);
   void SetItem(int index, TextView text);
+  // Only the texts change places.
+  void ExchangeItems(int first, int second);
   void Remove(int index);
   void Clear();
   void SetItems(const std::vector<Text>& items);

@@ -55,6 +55,7 @@ class System {
   virtual uint32_t TickCount() = 0;
   // 2 for the NT family.
   virtual int32_t PlatformId() = 0;
+  virtual bool HasPrinter() = 0;
   virtual void PlayBeep(Sound sound) = 0;
 
   Date Today();

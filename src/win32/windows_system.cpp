@@ -5,6 +5,7 @@
 
 #include <shellapi.h>
 #include <shlobj.h>
+#include <winspool.h>
 
 #include "runtime/scope.h"
 #include "win32/com_error.h"
@@ -118,6 +119,14 @@ int32_t WindowsSystem::PlatformId() {
   OSVERSIONINFOW version{.dwOSVersionInfoSize = sizeof(OSVERSIONINFOW)};
   GetVersionExW(&version);
   return static_cast<int32_t>(version.dwPlatformId);
+}
+
+// The room that the list would need tells whether it is empty. Level 4 asks no print server.
+bool WindowsSystem::HasPrinter() {
+  DWORD bytes = 0;
+  DWORD count = 0;
+  EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &bytes, &count);
+  return bytes > 0;
 }
 
 void WindowsSystem::PlayBeep(Sound sound) { MessageBeep(BeepType(sound)); }

@@ -20,6 +20,7 @@ class WindowsSystem final : public System {
   Date Now() override;
   uint32_t TickCount() override;
   int32_t PlatformId() override;
+  bool HasPrinter() override;
   void PlayBeep(Sound sound) override;
 
  private:

@@ -78,6 +78,7 @@ class MemorySystem : public System {
   Date Now() override { return now; }
   uint32_t TickCount() override { return ticks; }
   int32_t PlatformId() override { return platform; }
+  bool HasPrinter() override { return has_printer; }
   void PlayBeep(Sound sound) override { beeps.push_back(sound); }
 
   // The surroundings, for a test to change.
@@ -89,6 +90,7 @@ class MemorySystem : public System {
   Date now = Date::FromYmd(2026, 12, 15);
   uint32_t ticks = 0;
   int32_t platform = 2;
+  bool has_printer = false;
 
   // What has happened. The shell opens web and mail addresses, and the files that exist.
   std::vector<Text> opened;
