@@ -16,6 +16,8 @@
 #include "drawing/right_click.h"
 #include "drawing/three_click.h"
 #include "runtime/object.h"
+#include "sheets/holiday_toggle.h"
+#include "sheets/sheet_name.h"
 
 namespace tarvelo::automation {
 namespace {
