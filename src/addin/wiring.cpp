@@ -3,6 +3,8 @@
 
 #include "core/settings.h"
 #include "drawing/history_upkeep.h"
+#include "templates/month_dialog.h"
+#include "templates/week_dialog.h"
 
 namespace tarvelo {
 namespace {
@@ -17,9 +19,9 @@ void Connect(TextServices& text, Session& s) {
   text.LoadPhrasePicker = kNotBuilt;
 }
 
-void Connect(TemplateServices& templates, [[maybe_unused]] Session& s) {
-  templates.ShowMonthDialog = kNotBuilt;
-  templates.ShowWeekDialog = kNotBuilt;
+void Connect(TemplateServices& templates, Session& s) {
+  templates.ShowMonthDialog = [&s] { ShowMonthDialog(s); };
+  templates.ShowWeekDialog = [&s] { ShowWeekDialog(s); };
 }
 
 void Connect(ToolbarServices& toolbar, [[maybe_unused]] Session& s) {

@@ -32,7 +32,8 @@ constexpr CellFormat Cell_Merge_Top{.horizontal = xlCenter,
                                     .shrink = false,
                                     .merge = true};
 
-// Lays one chart out. Every block of cells is a step of its own, so a failure costs only that block.
+// Lays one chart out. Every block of cells is a step of its own, so a failure costs only that
+// block.
 class ChartLayout {
  public:
   ChartLayout(Session& session, const ChartSettings& settings, Sheet sheet, FirstError& steps)
@@ -49,8 +50,10 @@ class ChartLayout {
   void Grid() {
     Format(chart_.DateRow(), chart_.ChartLastRow(), whole_,
            {.row_height = settings_.row_height, .column_width = settings_.column_width});
-    Format(chart_.DateRow(), chart_.ChartLastRow(), whole_, kCenterTop | lines_.Keisen_Grid_Inner());
-    Format(chart_.DateRow(), chart_.WeekdayRow(), whole_, kCenterBottom | lines_.Keisen_Head_Rows());
+    Format(chart_.DateRow(), chart_.ChartLastRow(), whole_,
+           kCenterTop | lines_.Keisen_Grid_Inner());
+    Format(chart_.DateRow(), chart_.WeekdayRow(), whole_,
+           kCenterBottom | lines_.Keisen_Head_Rows());
   }
 
   void DayHeader() {
@@ -135,7 +138,8 @@ class ChartLayout {
     Format(row, row, columns, format);
   }
 
-  void Format(int32_t first_row, int32_t last_row, const Period& columns, const CellFormat& format) {
+  void Format(int32_t first_row, int32_t last_row, const Period& columns,
+              const CellFormat& format) {
     steps_.CarryOn([&] { ApplyFormat(Cells(first_row, last_row, columns), format); });
   }
 

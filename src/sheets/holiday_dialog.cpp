@@ -99,9 +99,9 @@ void HolidayColor_SETTING::OnLoad() {
   const HolidayCalendar calendar = Holiday_INI_Load(session_);
   HolidayLoading = true;
   for (const HolidayKind kind : kHolidayKinds) {
-BUTTON_Color_Setting(kind);
-KOMENTO_SHOW(kind);
-}
+    BUTTON_Color_Setting(kind);
+    KOMENTO_SHOW(kind);
+  }
   HolidayLoading = false;
 
   TickWeeks(Check1, calendar.weekends.SaturdayWeeks);

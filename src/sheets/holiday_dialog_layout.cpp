@@ -70,8 +70,8 @@ void HolidayColor_SETTING::PlaceWeeks(forms::Frame& page, CheckBoxes& boxes, Tex
   Place(page, {{frame, {3855, 330, 4125, 2910}, u"休日にする"}});
   for (int week = 0; week <= kWeeksPerMonth; ++week) {
     const Text which = week == 0 ? u"全ての" : u"第" + ToWide(ToText(week));
-    Place(frame, {{boxes[week], {week == 0 ? 240 : 480, 345 + week * 405, 1800, 270},
-                   which + day_name}});
+    Place(frame,
+          {{boxes[week], {week == 0 ? 240 : 480, 345 + week * 405, 1800, 270}, which + day_name}});
   }
 }
 
@@ -92,7 +92,8 @@ void HolidayColor_SETTING::PlacePublicHolidays(forms::Frame& page) {
   HI.Configure(kNumberField);
   Combo1.Configure({.editable = true});
   Combo1.Add(u"日付");
-  for (int weekday = kSundayNumber; weekday <= kSaturdayNumber; ++weekday) Combo1.Add(Weekday_Name_Get(weekday));
+  for (int weekday = kSundayNumber; weekday <= kSaturdayNumber; ++weekday)
+    Combo1.Add(Weekday_Name_Get(weekday));
   Combo1.SetValue(u"日付");
 }
 

@@ -1,4 +1,5 @@
-// The entries of the calendar dialog's two lists: how they are listed, and how new ones are checked.
+// The entries of the calendar dialog's two lists: how they are listed, and how new ones are
+// checked.
 #pragma once
 
 #include <optional>

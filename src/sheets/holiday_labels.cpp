@@ -96,9 +96,10 @@ void FlagPictures::Add(const Sheet& sheet, const Range& cell, HolidayKind kind) 
 void HolidayName_TextBox_Add(const Sheet& sheet, const Range& day, TextView name) {
   const Box place = BoxOf(day);
   const NameBoxSize size = NameBoxSizeFor(place.width);
-  const Shape box = sheet.Shapes().AddTextbox(
-      msoTextOrientationVerticalFarEast, {place.width / 2 + place.left - size.width / 2,
-                                          place.height / 4 + place.top, size.width, place.height / 3});
+  const Shape box =
+      sheet.Shapes().AddTextbox(msoTextOrientationVerticalFarEast,
+                                {place.width / 2 + place.left - size.width / 2,
+                                 place.height / 4 + place.top, size.width, place.height / 3});
   const TextBox text = box.AsTextBox();
   text.SetText(name);
   text.Font().SetSize(size.font_size);

@@ -15,12 +15,24 @@ constexpr HolidayLookKeys kLookKeys[] = {{keys::HSatCI, keys::HSatP, keys::HSatP
                                          {keys::HNatCI, keys::HNatP, keys::HNatPCI},
                                          {keys::HSpeCI, keys::HSpeP, keys::HSpePCI}};
 
-constexpr int32_t kPatterns[kPatternCount] = {
-    xlPatternSolid,           xlPatternGray75,        xlPatternGray50,    xlPatternGray25,
-    xlPatternGray16,          xlPatternGray8,         xlPatternHorizontal, xlPatternVertical,
-    xlPatternDown,            xlPatternUp,            xlPatternChecker,   xlPatternSemiGray75,
-    xlPatternLightHorizontal, xlPatternLightVertical, xlPatternLightDown, xlPatternLightUp,
-    xlPatternGrid,            xlPatternCrissCross};
+constexpr int32_t kPatterns[kPatternCount] = {xlPatternSolid,
+                                              xlPatternGray75,
+                                              xlPatternGray50,
+                                              xlPatternGray25,
+                                              xlPatternGray16,
+                                              xlPatternGray8,
+                                              xlPatternHorizontal,
+                                              xlPatternVertical,
+                                              xlPatternDown,
+                                              xlPatternUp,
+                                              xlPatternChecker,
+                                              xlPatternSemiGray75,
+                                              xlPatternLightHorizontal,
+                                              xlPatternLightVertical,
+                                              xlPatternLightDown,
+                                              xlPatternLightUp,
+                                              xlPatternGrid,
+                                              xlPatternCrissCross};
 
 bool IsPattern(int32_t index) { return index >= 1 && index <= kPatternCount; }
 

@@ -78,8 +78,8 @@ Text AskForNewName(Session& session, const Text& old_name) {
   const Text prompt = u"この工程表シート名 『 " + old_name + u" 』 を変更します。\r\n\r\n" +
                       u"新しい工程表のシート名を入力して下さい。";
   for (;;) {
-    const Text name = CutToNameLength(
-        ToNarrow(session.display.InputBox(prompt, u"工程表シート名　変更", old_name).value_or(u"")));
+    const Text name = CutToNameLength(ToNarrow(
+        session.display.InputBox(prompt, u"工程表シート名　変更", old_name).value_or(u"")));
     if (!SheetName_Check(session, name)) continue;
     if (name == old_name) {
       session.display.Message(u"名前が変更されていません。", u"注意");

@@ -125,7 +125,8 @@ int32_t WindowsSystem::PlatformId() {
 bool WindowsSystem::HasPrinter() {
   DWORD bytes = 0;
   DWORD count = 0;
-  EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &bytes, &count);
+  EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &bytes,
+                &count);
   return bytes > 0;
 }
 

@@ -1,0 +1,140 @@
+// The files in which the template dialogs keep their fields and the safety goals they share.
+#include "templates/template_files.h"
+
+#include <algorithm>
+#include <span>
+
+#include "core/folders.h"
+#include "core/session.h"
+#include "runtime/convert.h"
+#include "runtime/text_file.h"
+
+namespace tarvelo {
+namespace {
+
+using Lines = std::vector<Text>;
+
+constexpr TextView kMonthFile = u"月間工程表.ini";
+constexpr TextView kWeekFile = u"週間工程表.ini";
+constexpr TextView kGoalFile = u"安全衛生目標.ini";
+
+class DataFolder {
+ public:
+  explicit DataFolder(Session& session)
+      : files_(session.system.Files()), path_(HozonData_Folder_Get(session)) {}
+
+  bool Has(TextView name) const { return files_.FileExists(JoinPath(path_, name)); }
+  Lines Read(TextView name) const { return ReadLines(files_, JoinPath(path_, name)); }
+  void Write(TextView name, const Lines& lines) const {
+    WriteLines(files_, JoinPath(path_, name), lines);
+  }
+
+ private:
+  FileSystem& files_;
+  Text path_;
+};
+
+TextView FileOf(TemplateKind kind) { return kind == TemplateKind::kMonth ? kMonthFile : kWeekFile; }
+
+Lines DefaultGoals() {
+  return {u"重機の旋回範囲、吊り荷の下に入らない。",
+          u"高所作業での安全帯の使用の徹底",
+          u"工具類の使用前点検の実施",
+          u"飛来落下災害の防止",
+          u"墜落・転落災害の防止",
+          u"重機災害の防止",
+          u"飛来落下・土砂崩壊災害防止"};
+}
+
+Lines DefaultMonthFields(Date today) {
+  return {u"㈱ｱﾙﾒﾀﾞ工程表建設",
+          u"ＡＢＣ商事本店新築工事",
+          u"2003/10/1",
+          u"2006/9/1",
+          u"ＡＢＣ商事本店工事事務所",
+          u"所長",
+          u"工事長",
+          u"係員",
+          ToText(today),
+          u"2003/10/1",
+          u"999999",
+          u"0",
+          u"0",
+          u"0",
+          ToText(today.Year()) + u"/" + ToText(today.Month()) + u"/1"};
+}
+
+Lines WeekFieldsFrom(const Lines& month, TextView serial_number, Date today) {
+  using namespace month_field;
+  return {month[kCompany],     month[kProject],    month[kDepartment],  month[kLeftStamp],
+          month[kCenterStamp], month[kRightStamp], Text{serial_number}, ToText(today),
+          month[kPeriodStart], month[kPeriodEnd]};
+}
+
+Lines DefaultFields(TemplateKind kind, Date today) {
+  const Lines month = DefaultMonthFields(today);
+  return kind == TemplateKind::kMonth ? month : WeekFieldsFrom(month, u"0", today);
+}
+
+Lines WithoutEmpty(Lines lines) {
+  std::erase(lines, u"");
+  return lines;
+}
+
+// Cuts or pads the lines to one for each field, and returns the non-empty ones that were too many.
+Lines TakeSurplus(Lines& lines, size_t field_count) {
+  const auto surplus = std::span{lines}.subspan(std::min(field_count, lines.size()));
+  Lines taken = WithoutEmpty({surplus.begin(), surplus.end()});
+  lines.resize(field_count);
+  return taken;
+}
+
+// The month file is shortened last, when its goals are safe in their own file.
+void SplitOlderMonthFile(const DataFolder& folder, Date today) {
+  Lines month = folder.Read(kMonthFile);
+  const Lines goals = TakeSurplus(month, month_field::kCount);
+  if (!goals.empty()) folder.Write(kGoalFile, goals);
+  folder.Write(kWeekFile, WeekFieldsFrom(month, u" 0 ", today));
+  folder.Write(kMonthFile, month);
+}
+
+void HINAGATA_INI_CREATE(const DataFolder& folder, Date today) {
+  if (folder.Has(kWeekFile) || folder.Has(kGoalFile)) return;
+  if (folder.Has(kMonthFile)) {
+    SplitOlderMonthFile(folder, today);
+    return;
+  }
+  folder.Write(kMonthFile, DefaultFields(TemplateKind::kMonth, today));
+  folder.Write(kGoalFile, DefaultGoals());
+  folder.Write(kWeekFile, DefaultFields(TemplateKind::kWeek, today));
+}
+
+}  // namespace
+
+TemplateData INI_DATA_CHEAK_AND_CREATE(Session& session, TemplateKind kind) {
+  const DataFolder folder{session};
+  const Date today = session.system.Today();
+  HINAGATA_INI_CREATE(folder, today);
+
+  TemplateData data{
+      folder.Has(FileOf(kind)) ? folder.Read(FileOf(kind)) : DefaultFields(kind, today),
+      folder.Has(kGoalFile) ? WithoutEmpty(folder.Read(kGoalFile)) : Lines{}};
+  if (kind == TemplateKind::kWeek) {
+    data.fields.resize(week_field::kCount);
+    return data;
+  }
+  // An older month file may have been put back beside the newer files.
+  for (const Text& goal : TakeSurplus(data.fields, month_field::kCount)) {
+    if (std::count(data.goals.begin(), data.goals.end(), goal) == 0) data.goals.push_back(goal);
+  }
+  return data;
+}
+
+// The goals go first, since the month file may still hold the only copy of some.
+void INI_DATA_SAVE(Session& session, TemplateKind kind, const TemplateData& data) {
+  const DataFolder folder{session};
+  folder.Write(kGoalFile, data.goals);
+  folder.Write(FileOf(kind), data.fields);
+}
+
+}  // namespace tarvelo
