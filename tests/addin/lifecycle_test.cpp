@@ -1,0 +1,151 @@
+// The start-up with its move of old data files, the workbook hook and the shut-down.
+#include "core/folders.h"
+#include "runtime/text_file.h"
+#include "support/call.h"
+#include "support/fixture.h"
+#include "support/lines.h"
+
+namespace tarvelo::test {
+namespace {
+
+using forms::MessageRequest;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+class Lifecycle : public Fixture {
+ protected:
+  Lifecycle() {
+    Watch(services.text.LoadPhrasePicker, u"picker");
+    Watch(services.menus.CellMenu_Add, u"cell menu");
+    Watch(services.menus.ShapeMenu_Add, u"shape menu");
+    Watch(services.menus.SheetNameChaneMenu_ADD, u"tab menu");
+    Watch(services.menus.ShortCutMenu_ResetAll, u"reset");
+    Watch(services.toolbar.EnterDirection_Cycle, u"enter");
+    Watch(services.toolbar.LoadMiniToolbar, u"mini");
+    Watch(services.toolbar.ShowToolbar, u"toolbar");
+    Watch(services.toolbar.ToolBar_HideIfExcelInactive, u"hide");
+    Watch(services.dialogs.ShowTitle, u"title");
+  }
+
+  // Notes each call, with the mode that it was made in.
+  void Watch(std::function<void()>& service, TextView name) {
+    service = [this, name] { calls.push_back(name + u":" + session.NowMode); };
+  }
+
+  void Start() {
+    session.XlApp = {};
+    Call(session, "RGMenuListSetting.ArrowListMenuSetting");
+  }
+
+  std::vector<Text> calls;
+};
+
+TEST_F(Lifecycle, TheStartUpPreparesExcelAndShowsTheWindows) {
+  DrawChain(session, 2);
+  ClickCell(*this, {9, 9});
+  session.HistLastRow = 0;
+  BaseSet_TBS(session, true);
+  BaseSet_ReDrawMSG(session, u"Group 4");
+  host.Model().command_bars.push_back(
+      std::make_shared<standin::CommandBar>(standin::CommandBar{u"工程表再作図"}));
+  Start();
+
+  EXPECT_THAT(calls,
+              ElementsAre(u"picker:WinMain", u"cell menu:WinMain", u"shape menu:WinMain",
+                          u"tab menu:WinMain", u"enter:WinMain", u"title:", u"mini:", u"toolbar:"));
+  EXPECT_TRUE(session.ToolbarFormSel && session.WorkDaysMode);
+  EXPECT_EQ(session.HistLastRow, 3);
+  EXPECT_EQ(BaseGet_ReDrawMSG(session), u"");
+  EXPECT_EQ(host.Model().window_state, -4137);
+  EXPECT_EQ(host.Model().workbooks.size(), 1);
+  EXPECT_EQ(host.Model().FindCommandBar(u"工程表再作図"), nullptr);
+  EXPECT_EQ(host.ActiveSheet().FormatAt(9, 9).interior.pattern, standin::kNone);
+  EXPECT_THAT(display.messages, IsEmpty());
+}
+
+TEST_F(Lifecycle, TheStartUpAddsAMissingWorkbookAndGoesOnWithoutExcel) {
+  BaseSet_fMida(session, 1);
+  host.Model().CloseWorkbook(host.Model().active_workbook);
+  Start();
+  EXPECT_EQ(host.ActiveWorkbook().sheets.size(), 1);
+  EXPECT_THAT(calls, testing::Not(testing::Contains(u"title:")));
+
+  calls.clear();
+  system.running_excel = nullptr;
+  Start();
+  EXPECT_THAT(calls, testing::Contains(u"toolbar:"));
+}
+
+TEST_F(Lifecycle, WithoutCodeNamesTheStartUpWarnsOnceAndQuits) {
+  host.ActiveSheet().code_name.clear();
+  host.Model().project_access_trusted = false;
+  Start();
+  EXPECT_THAT(display.messages,
+              ElementsAre(Field(&MessageRequest::title, u"CodeNameが取得出来ません。"),
+                          Field(&MessageRequest::title, u"終了")));
+  EXPECT_TRUE(host.Model().quit_requested);
+  EXPECT_EQ(calls.back(), u"toolbar:");
+}
+
+TEST_F(Lifecycle, OldDataFilesAreMovedButNeverLost) {
+  MemoryFiles& files = system.files;
+  const Text layers = JoinPath(kDocuments, u"トリメア画層リスト.txt");
+  const Text presets = JoinPath(kDocuments, u"トリメアライン属性.txt");
+  const Text phrases = JoinPath(kDocuments, u"トリメア文字入力.txt");
+  const Text holidays = JoinPath(Utility_Program_Folder(session), u"祭日設定.ini");
+  for (const Text& path : {layers, presets, phrases, holidays}) files.Put(path, "old");
+  files.SetReadOnly(holidays);
+  PutDataFile(u"トリメアライン属性.txt", u"new");
+  PutDataFile(u"トリメア文字入力.txt", u"old");
+
+  files.disk_full = true;
+  Start();
+  EXPECT_EQ(files.Peek(layers), "old");
+  EXPECT_FALSE(files.FileExists(DataPath(u"トリメア画層リスト.txt")));
+
+  files.disk_full = false;
+  Start();
+  Start();
+  EXPECT_THAT(
+      display.messages,
+      ElementsAre(MessageRequest{
+          u"下記設定データを「 " + DataFolderPath(session) +
+              u" 」に移動しました。\r\n\r\n1 .　トリメア画層リスト.txt\r\n2 .　祭日設定.ini\r\n",
+          u"移行完了"}));
+  EXPECT_EQ(DataFile(u"トリメア画層リスト.txt"), u"old");
+  EXPECT_EQ(DataFile(u"トリメアライン属性.txt"), u"new");
+  EXPECT_EQ(files.Peek(presets), "old");
+  EXPECT_FALSE(files.FileExists(layers) || files.FileExists(phrases));
+}
+
+TEST_F(Lifecycle, TheHookFollowsTheActiveSheet) {
+  DrawChain(session, 2);
+  const standin::SheetPtr chart = host.Model().ActiveSheet();
+  host.Model().AddWorkbook();
+  Call(session, "Func.ChangeSheet", u"NewWorkbook");
+  EXPECT_EQ(session.HistLastRow, 3);
+
+  Call(session, "Func.ChangeSheet", u"WorkbookActivate");
+  EXPECT_EQ(std::pair(session.HistLastRow, session.NowMode), std::pair(1, Text{}));
+  EXPECT_EQ(host.ActiveWorkbook().sheets.size(), 1);
+
+  host.Model().ActivateWorkbook(host.Model().WorkbookOf(*chart));
+  Call(session, "Func.ChangeSheet");
+  EXPECT_EQ(std::pair(session.HistLastRow, session.NowMode), std::pair(3, Text{u"WinMain"}));
+}
+
+TEST_F(Lifecycle, OnlyTheLastWorkbookResetsTheMenus) {
+  const standin::WorkbookPtr second = host.Model().AddWorkbook();
+  Call(session, "Func.Toolbar_Close", u"Ordelix.xla");
+  Call(session, "Func.ShortCut_Dele");
+  EXPECT_THAT(calls, IsEmpty());
+
+  host.Model().CloseWorkbook(second);
+  Call(session, "Func.Toolbar_Close", u"ordelix.xla");
+  Call(session, "Func.ShortCut_Dele");
+  EXPECT_THAT(calls, ElementsAre(u"hide:", u"reset:"));
+}
+
+}  // namespace
+}  // namespace tarvelo::test

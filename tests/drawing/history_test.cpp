@@ -1,0 +1,198 @@
+// The history sheet: keeping it, deleting from it, repairing it and clearing it out.
+#include "chart.h"
+#include "drawing/history_upkeep.h"
+
+namespace tarvelo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+class History : public ChartTest {
+ protected:
+  standin::Sheet& AddSheet(TextView sheet_name, TextView code_name) {
+    standin::Workbook& book = host.ActiveWorkbook();
+    const standin::SheetPtr active = book.active_sheet;
+    const standin::SheetPtr added = host.Model().AddSheet(book, book.sheets.size());
+    host.Model().RenameSheet(*added, Text{sheet_name});
+    added->code_name = code_name;
+    host.Model().ActivateSheet(active);
+    return *added;
+  }
+
+  std::vector<Text> SheetNames() const {
+    std::vector<Text> names;
+    for (const standin::SheetPtr& each : host.ActiveWorkbook().sheets) names.push_back(each->name);
+    return names;
+  }
+
+  void DeleteLatest() { Call(session, "Toolbar_Style.DeleteLatestLine"); }
+};
+
+TEST_F(History, AStaleCountOrARenamedSheetCostsNoRow) {
+  Draw(kFlatLine);
+  host.Model().RenameSheet(sheet, u"全体工程");
+  host.Model().RenameSheet(host.SheetNamed(kHistoryName), u"Ｓｈｅｅｔ１_描画履歴");
+  session.HistLastRow = 0;
+  Draw(kArchLine);
+
+  EXPECT_THAT(SheetNames(), ElementsAre(kHistoryName, u"全体工程"));
+  EXPECT_EQ(session.HistLastRow, 3);
+  EXPECT_THAT(Lines(), ElementsAre(Field(&Rireki_Row::cells, kFlatLine),
+                                   Field(&Rireki_Row::cells, kArchLine)));
+}
+
+TEST_F(History, ReadsAndRewritesRowsUpToTheFirstGap) {
+  DrawChain(session, 4);
+  standin::Sheet& cells = host.SheetNamed(kHistoryName);
+  cells.Enter(4, 1, u"");
+  cells.Enter(3, 4, CellError{2007});
+  cells.ClearContents({3, 11, 3, 17});
+  std::vector<Rireki_Row> lines = Lines();
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(std::tuple(lines[1].cells.start.row, lines[1].working_days, lines[1].current_format),
+            std::tuple(0, std::nullopt, false));
+  EXPECT_EQ(Rireki_Row_Find(session, lines[1].group), 3);
+  EXPECT_EQ(Rireki_Row_Find(session, ToText(cells.ValueAt(5, 1))), 0);
+
+  Rireki_Row& moved = lines[0];
+  moved.group = lines[1].group;
+  moved.anchor = {30, 31};
+  moved.cells = kArchLine;
+  moved.layer = u"=1-2";
+  OpenedHistory(session).WritePlace(moved);
+  OpenedHistory(session).SetLayer(moved.row, moved.layer);
+  EXPECT_EQ(Lines(), lines);
+  EXPECT_EQ(Rireki_Row_Find(session, moved.group), 2);
+}
+
+TEST_F(History, DeletesTheLatestLineWithItsLabel) {
+  Set(keys::Cell_OR_TBOX, u"0");
+  name = u"掘削";
+  Draw(kFlatLine);
+  const Rireki_Row first = LastLine();
+  OpenedHistory(session).SetChartRange({4, 2, 50, 90});
+  Set(keys::Cell_OR_TBOX, u"1");
+  Draw(kArchLine);
+
+  session.HistLastRow = 2;
+  DeleteLatest();
+  EXPECT_EQ(session.HistLastRow, 2);
+  EXPECT_THAT(Lines(), ElementsAre(first));
+  EXPECT_EQ(sheet.shapes.Count(), 1);
+  EXPECT_EQ(sheet.ValueAt(10, 9), u"掘削");
+
+  // The user has deleted this one's shape by hand.
+  sheet.shapes.Delete(sheet.shapes.Find(first.group));
+  DeleteLatest();
+  DeleteLatest();
+  EXPECT_THAT(Lines(), IsEmpty());
+  EXPECT_EQ(sheet.CellAt(10, 9), nullptr);
+  EXPECT_EQ(OpenedHistory(session).ChartRange(), (Hani_Range{4, 2, 50, 90}));
+}
+
+TEST_F(History, StoresTheChartRangeUnlessCancelled) {
+  Call(session, "Func.Kouteihyo_Hani_Setting");
+  EXPECT_EQ(OpenedHistory(session).ChartRange(), (Hani_Range{0, 0, 0, 0}));
+
+  host.Model().hooks.input_box = [](const standin::InputRequest& request) {
+    EXPECT_EQ(request.title, u"工程表範囲");
+    return Text{u"B4:J30"};
+  };
+  Call(session, "Func.Kouteihyo_Hani_Setting");
+  standin::Sheet& cells = host.SheetNamed(kHistoryName);
+  EXPECT_THAT((std::vector{cells.ValueAt(1, 1), cells.ValueAt(1, 2), cells.ValueAt(1, 3),
+                           cells.ValueAt(1, 4)}),
+              ElementsAre(4, 2, 30, 10));
+
+  cells.Enter(1, 3, u"三十");
+  EXPECT_EQ(OpenedHistory(session).ChartRange(), std::nullopt);
+}
+
+TEST_F(History, OlderHistoriesAreRenamedAfterTheCodeNames) {
+  // Each of the two histories takes the other's name.
+  sheet.code_name = u"Sheet2";
+  AddSheet(u"Ｓｈｅｅｔ２", u"Sheet1");
+  AddSheet(u"Sheet1_描画履歴", u"").Enter(2, 1, u"first");
+  AddSheet(u"Sheet2_描画履歴", u"").Enter(2, 1, u"second");
+  AddSheet(u"消えた_描画履歴", u"");
+  AddSheet(u"Sheet8_描画履歴", u"").Enter(1, 9, u"'2019.500");
+  AddSheet(u"見ない_描画履歴", u"");
+  Call(session, "Func.ChangeSheet", u"WorkbookOpen");
+
+  EXPECT_THAT(SheetNames(),
+              ElementsAre(u"Sheet1", u"Ｓｈｅｅｔ２", u"Sheet2_描画履歴", u"Sheet1_描画履歴",
+                          u"Sheet8_描画履歴", u"見ない_描画履歴"));
+  EXPECT_EQ(LastLine().group, u"first");
+  Call(session, "Func.ChangeSheet", u"SheetActivate");
+  EXPECT_THAT(display.messages,
+              ElementsAre(Field(&forms::MessageRequest::title, u"リンク切れ履歴シート削除完了"),
+                          Field(&forms::MessageRequest::title, u"正常に修正が完了しました。")));
+  EXPECT_TRUE(ExcelIsUsable());
+}
+
+TEST_F(History, AMigrationThatFailedHalfWayIsFinishedLater) {
+  host.Model().RenameSheet(sheet, u"工程");
+  AddSheet(u"工程_描画履歴", u"").Enter(2, 1, u"line");
+  host.Calls().FailCall("Range.Value", 2);
+  EXPECT_EQ(ErrorOf([&] { Rireki_Sheet_Repair(session); }), kApplicationError);
+  Rireki_Sheet_LinkCheck(session);
+  Rireki_Sheet_Repair(session);
+  EXPECT_EQ(LastLine().group, u"line");
+}
+
+TEST_F(History, OrphansAreDeletedAfterAskingOrSilently) {
+  AddSheet(u"全角", u"Ｓｈｅｅｔ５");
+  for (const TextView history :
+       {u"Ｓｈｅｅｔ１_描画履歴", u"Sheet5_描画履歴", u"Sheet6_描画履歴", u"Sheet7_描画履歴"}) {
+    AddSheet(history, u"");
+  }
+  display.Answer(true);
+  display.Answer(false);
+  Call(session, "Func.ShortCut_Dele");
+  EXPECT_EQ(display.messages.at(0).text,
+            u"コード名 『 Sheet6 』 が現在のブックには存在しません。\r\n\r\n\r\n"
+            u"ライン履歴シート 『 Sheet6_描画履歴 』 を削除して宜しいですか？");
+  EXPECT_EQ(SheetNames().size(), 5);
+
+  Set(keys::RerekiSheetDelete, u"0");
+  Call(session, "Func.ShortCut_Dele");
+  EXPECT_THAT(SheetNames(),
+              ElementsAre(u"Sheet1", u"全角", u"Ｓｈｅｅｔ１_描画履歴", u"Sheet5_描画履歴"));
+  EXPECT_TRUE(ExcelIsUsable());
+}
+
+TEST_F(History, NothingIsDeletedOrRenamedWhileCodeNamesCannotBeRead) {
+  host.Model().project_access_trusted = false;
+  Set(keys::RerekiSheetDelete, u"0");
+  AddSheet(u"工程", u"");
+  AddSheet(u"工程_描画履歴", u"");
+  AddSheet(u"Sheet2_描画履歴", u"");
+  const std::vector<Text> before = SheetNames();
+  Rireki_Sheet_Repair(session);
+  Rireki_Sheet_LinkCheck(session);
+  EXPECT_EQ(SheetNames(), before);
+}
+
+TEST(HistoryCost, DoesNotGrowWithTheNumberOfLines) {
+  const auto calls_with = [](int32_t lines) {
+    Chart chart;
+    DrawChain(chart.session, lines);
+    std::vector<int64_t> calls;
+    const auto count = [&](auto operation) {
+      const int64_t before = chart.host.Calls().Count();
+      operation();
+      calls.push_back(chart.host.Calls().Count() - before);
+    };
+    count([&] { chart.Draw(kArchLine); });
+    count([&] { Call(chart.session, "Toolbar_Style.DeleteLatestLine"); });
+    count([&] { Call(chart.session, "Func.ChangeSheet", u"SheetActivate"); });
+    EXPECT_EQ(chart.session.HistLastRow, lines + 1);
+    return calls;
+  };
+  EXPECT_EQ(calls_with(200), calls_with(10));
+}
+
+}  // namespace
+}  // namespace tarvelo::test
