@@ -19,7 +19,10 @@ bool IsPassedOver(const Control& control) {
 }  // namespace
 
 void Form::FocusNext(bool backwards) {
-  if (Control* next = NextTabStop(ActiveControl(), backwards)) RequestFocus(*next);
+  Control* const next = NextTabStop(ActiveControl(), backwards);
+  if (next == nullptr) return;
+  if (auto* box = dynamic_cast<TextBox*>(next); box && !box->Options().multi_line) box->SelectAll();
+  RequestFocus(*next);
 }
 
 void Form::GiveFocus(Control& control) {

@@ -4,9 +4,19 @@
 #include <algorithm>
 
 namespace tarvelo::forms {
+namespace {
+
+// Work that shows a notice pumps messages, and must not be entered again from a form behind it.
+bool IsBehindNotice(const Form& form) {
+  const auto& shown = form.GetDisplay().VisibleForms();
+  return std::any_of(std::ranges::find(shown, &form), shown.end(),
+                     [](const Form* later) { return later->Options().role == Role::kNotice; });
+}
+
+}  // namespace
 
 bool Input::CanReach(const Widget& widget) {
-  if (!widget.Owner().TakesInput()) return false;
+  if (!widget.Owner().TakesInput() || IsBehindNotice(widget.Owner())) return false;
   if (widget.GetKind() == Kind::kForm) return true;
   const auto& control = static_cast<const Control&>(widget);
   return control.IsShowing() && control.IsUsable();

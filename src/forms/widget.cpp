@@ -77,6 +77,11 @@ void Widget::Touch() const { form_.Load(); }
 
 void Widget::Changed(Change change) {
   if (const auto window = form_.window_) window->Update(*this, change);
+  // The focus leaves a control that has been hidden or disabled.
+  const Control* focus = form_.state_.focus;
+  if (change == Change::kPlace && focus != nullptr && form_.IsVisible() && !focus->CanTakeFocus()) {
+    form_.RestoreFocus();
+  }
 }
 
 void Widget::Run(const Handler& handler) {

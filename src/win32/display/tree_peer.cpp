@@ -1,0 +1,139 @@
+// The peer of a tree.
+#include "win32/display/peer.h"
+
+#include <windowsx.h>
+
+#include <map>
+#include <set>
+
+#include "win32/wide.h"
+
+namespace tarvelo::win32 {
+namespace {
+
+using forms::Input;
+
+class TreePeer : public PeerOf<forms::Tree> {
+ public:
+  using PeerOf::PeerOf;
+
+ private:
+  struct Item {
+    HTREEITEM handle = nullptr;
+    Text text;
+    bool expanded = false;
+  };
+
+  std::optional<int> UsualBackground() const override { return COLOR_WINDOW; }
+
+  WindowKind Describe() const override {
+    return {WC_TREEVIEWW, TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS | TVS_DISABLEDRAGDROP,
+            WS_EX_CLIENTEDGE};
+  }
+
+  void MirrorLook() override {
+    LONG style = GetWindowLongW(window_, GWL_STYLE) & ~(TVS_LINESATROOT | TVS_EDITLABELS);
+    if (model_.Options().root_lines) style |= TVS_LINESATROOT;
+    if (model_.Options().editable) style |= TVS_EDITLABELS;
+    SetWindowLongW(window_, GWL_STYLE, style);
+    Send(window_, TVM_SETBKCOLOR, 0, ToColorRef(model_.BackColor(), COLOR_WINDOW));
+    Send(window_, TVM_SETTEXTCOLOR, 0, ToColorRef(model_.ForeColor(), COLOR_WINDOWTEXT));
+  }
+
+  void MirrorItems() override {
+    if (items_.size() > model_.Nodes().size()) RemoveStaleItems();
+    for (const forms::TreeNode& node : model_.Nodes()) MirrorNode(node);
+    // A node expands only once it has children.
+    for (const forms::TreeNode& node : model_.Nodes()) {
+      Item& item = items_[node.key];
+      if (item.expanded == node.expanded) continue;
+      Send(window_, TVM_EXPAND, node.expanded ? TVE_EXPAND : TVE_COLLAPSE, item.handle);
+      item.expanded = Send(window_, TVM_GETITEMSTATE, item.handle, TVIS_EXPANDED) & TVIS_EXPANDED;
+    }
+  }
+
+  void RemoveStaleItems() {
+    std::set<TextView> keys;
+    for (const forms::TreeNode& node : model_.Nodes()) keys.insert(node.key);
+    // Deleting an item deletes those below it, whose handles must not be used again.
+    std::set<HTREEITEM> stale;
+    for (const auto& [key, item] : items_) {
+      if (!keys.contains(key)) stale.insert(item.handle);
+    }
+    std::vector<HTREEITEM> tops;
+    for (const HTREEITEM handle : stale) {
+      if (!stale.contains(Relative(TVGN_PARENT, handle))) tops.push_back(handle);
+    }
+    for (const HTREEITEM handle : tops) Send(window_, TVM_DELETEITEM, 0, handle);
+    std::erase_if(items_, [&](const auto& entry) { return stale.contains(entry.second.handle); });
+  }
+
+  void MirrorNode(const forms::TreeNode& node) {
+    Item& item = items_[node.key];
+    if (item.handle != nullptr && item.text == node.text) return;
+    item.text = node.text;
+    const TVITEMW label{.mask = TVIF_TEXT, .hItem = item.handle, .pszText = WideBuffer(item.text)};
+    if (item.handle != nullptr) {
+      Send(window_, TVM_SETITEMW, 0, &label);
+      return;
+    }
+    TVINSERTSTRUCTW insertion{node.parent.empty() ? TVI_ROOT : items_[node.parent].handle, TVI_LAST};
+    insertion.item = label;
+    item.handle = reinterpret_cast<HTREEITEM>(Send(window_, TVM_INSERTITEMW, 0, &insertion));
+    InvalidateRect(window_, nullptr, TRUE);
+  }
+
+  void MirrorValue() override {
+    const auto found = items_.find(model_.Selected());
+    const HTREEITEM handle = found == items_.end() ? nullptr : found->second.handle;
+    if (handle != Relative(TVGN_CARET)) Send(window_, TVM_SELECTITEM, TVGN_CARET, handle);
+  }
+
+  LRESULT OnNotify(NMHDR& header) override {
+    if (header.code == TVN_SELCHANGEDW) {
+      const Text key = KeyOf(reinterpret_cast<NMTREEVIEWW&>(header).itemNew.hItem);
+      if (!key.empty()) Input::ChooseNode(model_, key);
+      Settle();
+    } else if (header.code == TVN_ITEMEXPANDEDW) {
+      const auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
+      const Text key = KeyOf(change.itemNew.hItem);
+      items_[key].expanded = (change.action & TVE_EXPAND) != 0;
+      Input::Expand(model_, key, items_[key].expanded);
+    } else if (header.code == TVN_ENDLABELEDITW) {
+      // The control never takes the text itself; it gets it from the form, if that accepts it.
+      const TVITEMW& item = reinterpret_cast<NMTVDISPINFOW&>(header).item;
+      if (item.pszText != nullptr) Input::Rename(model_, KeyOf(item.hItem), FromWide(item.pszText));
+    }
+    return 0;
+  }
+
+  // Left to itself the control would swallow the release of the right button.
+  std::optional<LRESULT> Intercept(const Message& message) override {
+    if (message.id != WM_RBUTTONDOWN) return std::nullopt;
+    TVHITTESTINFO hit{{GET_X_LPARAM(message.lparam), GET_Y_LPARAM(message.lparam)}};
+    Send(window_, TVM_HITTEST, 0, &hit);
+    if ((hit.flags & TVHT_ONITEM) != 0) Send(window_, TVM_SELECTITEM, TVGN_CARET, hit.hItem);
+    return 0;
+  }
+
+  HTREEITEM Relative(UINT relation, HTREEITEM of = nullptr) const {
+    return reinterpret_cast<HTREEITEM>(Send(window_, TVM_GETNEXTITEM, relation, of));
+  }
+
+  Text KeyOf(HTREEITEM handle) const {
+    for (const auto& [key, item] : items_) {
+      if (item.handle == handle) return key;
+    }
+    return {};
+  }
+
+  std::map<Text, Item> items_;
+};
+
+}  // namespace
+
+std::unique_ptr<Peer> MakeTreePeer(forms::Tree& tree, Site& site) {
+  return std::make_unique<TreePeer>(tree, site);
+}
+
+}  // namespace tarvelo::win32
