@@ -10,6 +10,7 @@ using forms::Kind;
 using forms::kNoColor;
 
 constexpr int kFaceInset = 3;
+constexpr COLORREF kDownColor = RGB(204, 228, 247);
 
 class ButtonPeer : public PeerOf<forms::ButtonBase> {
  public:
@@ -60,18 +61,23 @@ class ButtonPeer : public PeerOf<forms::ButtonBase> {
   }
 
   void DrawFace(HDC dc, RECT area, bool down, bool hot) const {
-    const COLORREF color = ToColorRef(model_.BackColor(), COLOR_BTNFACE);
-    const int state = !model_.IsUsable() ? PBS_DISABLED
-                      : down             ? PBS_PRESSED
-                      : hot              ? PBS_HOT
-                                         : PBS_NORMAL;
+    const int state = !model_.IsUsable() ? PBS_DISABLED : hot ? PBS_HOT : PBS_NORMAL;
     if (!DrawThemedButton(window_, dc, BP_PUSHBUTTON, state, area)) {
       DrawFrameControl(dc, &area, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0));
     }
-    area = Shrunk(area, 2);
-    if (color != GetSysColor(COLOR_BTNFACE)) FillRect(dc, &area, SolidBrush(dc, color));
-    // A colour hides the theme's sign of being down, and in some themes that is faint anyway.
-    if (IsOn()) DrawEdge(dc, &area, EDGE_SUNKEN, BF_RECT);
+    const RECT face = Shrunk(area, 2);
+    const COLORREF color = ToColorRef(model_.BackColor(), COLOR_BTNFACE);
+    if (color != GetSysColor(COLOR_BTNFACE)) {
+      FillRect(dc, &face, SolidBrush(dc, color));
+    } else if (down) {
+      FillRect(dc, &face, SolidBrush(dc, kDownColor));
+    }
+    // A theme's own pressed look would be hidden by a colour, or else drown the picture.
+    if (!down) return;
+    for (const int inset : {1, 2}) {
+      const RECT edge = Shrunk(area, inset);
+      FrameRect(dc, &edge, GetSysColorBrush(COLOR_HIGHLIGHT));
+    }
   }
 
   // The picture above the caption, the two centred together.

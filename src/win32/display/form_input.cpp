@@ -15,7 +15,8 @@ using forms::kRightButton;
 
 int ShiftState() {
   const auto held = [](int key, int flag) { return GetKeyState(key) < 0 ? flag : 0; };
-  return held(VK_SHIFT, forms::kShift) | held(VK_CONTROL, forms::kCtrl) | held(VK_MENU, forms::kAlt);
+  return held(VK_SHIFT, forms::kShift) | held(VK_CONTROL, forms::kCtrl) |
+         held(VK_MENU, forms::kAlt);
 }
 
 forms::KeyEvent KeyEventOf(const Message& message) {

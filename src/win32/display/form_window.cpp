@@ -215,8 +215,8 @@ void FormWindow::Close() noexcept {
 
 void FormWindow::UpdateModalWindow() {
   const forms::Form* modal = display_.ModalForm();
-  desktop_.SetModalWindow(
-      modal == nullptr ? nullptr : static_cast<FormWindow&>(*modal->GetWindow()).window_);
+  desktop_.SetModalWindow(modal == nullptr ? nullptr
+                                           : static_cast<FormWindow&>(*modal->GetWindow()).window_);
 }
 
 void FormWindow::RunModal(const bool& ended) {

@@ -23,15 +23,17 @@ ComPtr<IWICBitmapDecoder> Open(IWICImagingFactory& factory, const forms::Picture
   const HRSRC resource = FindResourceW(OwnModule(), Wide(ToUpper(source.name)), RT_RCDATA);
   ComPtr<IWICStream> stream;
   if (resource == nullptr || FAILED(factory.CreateStream(stream.Out()))) return decoder;
-  stream->InitializeFromMemory(static_cast<BYTE*>(LockResource(LoadResource(OwnModule(), resource))),
-                               SizeofResource(OwnModule(), resource));
+  stream->InitializeFromMemory(
+      static_cast<BYTE*>(LockResource(LoadResource(OwnModule(), resource))),
+      SizeofResource(OwnModule(), resource));
   factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
                                   decoder.Out());
   return decoder;
 }
 
 // The first frame with its colours multiplied by their opacity, as blending wants them.
-ComPtr<IWICFormatConverter> Decode(IWICImagingFactory& factory, const forms::PictureSource& source) {
+ComPtr<IWICFormatConverter> Decode(IWICImagingFactory& factory,
+                                   const forms::PictureSource& source) {
   const ComPtr<IWICBitmapDecoder> decoder = Open(factory, source);
   ComPtr<IWICBitmapFrameDecode> frame;
   ComPtr<IWICFormatConverter> pixels;

@@ -79,7 +79,8 @@ class ListPeer : public PeerOf<forms::ListBox> {
     if (model_.SelectsSeveral()) {
       for (int row = 0; row < model_.Count(); ++row) {
         const bool selected = model_.IsSelected(row);
-        if ((Send(window_, LB_GETSEL, row) > 0) != selected) Send(window_, LB_SETSEL, selected, row);
+        if ((Send(window_, LB_GETSEL, row) > 0) != selected)
+          Send(window_, LB_SETSEL, selected, row);
       }
       if (index != kNoItem) Send(window_, LB_SETCARETINDEX, index);
       return;
@@ -136,8 +137,8 @@ class ListPeer : public PeerOf<forms::ListBox> {
     text.left += RowHeight();
     RECT box = Shrunk({item.rcItem.left, text.top, text.left, text.bottom}, 1);
     const bool ticked = model_.IsTicked(row);
-    if (!DrawThemedButton(nullptr, dc, BP_CHECKBOX, ticked ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL,
-                          box)) {
+    if (!DrawThemedButton(nullptr, dc, BP_CHECKBOX,
+                          ticked ? CBS_CHECKEDNORMAL : CBS_UNCHECKEDNORMAL, box)) {
       DrawFrameControl(dc, &box, DFC_BUTTON, DFCS_BUTTONCHECK | (ticked ? DFCS_CHECKED : 0));
     }
 

@@ -65,7 +65,8 @@ class FramePeer : public PeerOf<forms::Frame> {
   // A group box leaves its inside to the form, which does not paint under its controls.
   std::optional<LRESULT> Intercept(const Message& message) override {
     if (message.id != WM_ERASEBKGND) return std::nullopt;
-    site_.surface.PaintBackdrop(reinterpret_cast<HDC>(message.wparam), window_, ClientArea(window_));
+    site_.surface.PaintBackdrop(reinterpret_cast<HDC>(message.wparam), window_,
+                                ClientArea(window_));
     return TRUE;
   }
 };
@@ -114,7 +115,8 @@ class TabsPeer : public PeerOf<forms::Tabs> {
 
   std::optional<LRESULT> Intercept(const Message& message) override {
     if (message.id != WM_ERASEBKGND) return std::nullopt;
-    site_.surface.PaintBackdrop(reinterpret_cast<HDC>(message.wparam), window_, ClientArea(window_));
+    site_.surface.PaintBackdrop(reinterpret_cast<HDC>(message.wparam), window_,
+                                ClientArea(window_));
     return TRUE;
   }
 

@@ -29,6 +29,7 @@ class TextPeer : public PeerOf<forms::TextBox> {
 
   void MirrorLook() override {
     const forms::TextBoxOptions& options = model_.Options();
+    Send(window_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(2, 2));
     Send(window_, EM_SETREADONLY, options.locked);
     Send(window_, EM_SETLIMITTEXT, options.max_length);
     if (options.password) Send(window_, EM_SETPASSWORDCHAR, L'*');

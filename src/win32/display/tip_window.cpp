@@ -37,9 +37,9 @@ void TipWindow::Remove() {
 void TipWindow::Create() {
   const CommonControls::InUse in_use{controls_};
   const DWORD style = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | (tip_.balloon ? TTS_BALLOON : 0);
-  window_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, style, CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                            OwnModule(), nullptr);
+  window_ =
+      CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, OwnModule(), nullptr);
   if (window_ == nullptr) return;
 
   const TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE,

@@ -77,7 +77,8 @@ class TreePeer : public PeerOf<forms::Tree> {
       Send(window_, TVM_SETITEMW, 0, &label);
       return;
     }
-    TVINSERTSTRUCTW insertion{node.parent.empty() ? TVI_ROOT : items_[node.parent].handle, TVI_LAST};
+    TVINSERTSTRUCTW insertion{node.parent.empty() ? TVI_ROOT : items_[node.parent].handle,
+                              TVI_LAST};
     insertion.item = label;
     item.handle = reinterpret_cast<HTREEITEM>(Send(window_, TVM_INSERTITEMW, 0, &insertion));
     InvalidateRect(window_, nullptr, TRUE);
