@@ -9,6 +9,8 @@
 #include "addin/lifecycle.h"
 #include "addin/list_methods.h"
 #include "addin/signatures.h"
+#include "attributes/layers.h"
+#include "attributes/presets.h"
 #include "core/folders.h"
 #include "core/settings.h"
 #include "drawing/command_bars.h"

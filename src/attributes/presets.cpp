@@ -18,8 +18,6 @@ namespace {
 using enum ZokuseiField;
 
 constexpr TextView kComma = u",";
-// The value of ILayer while presets carry their layer.
-constexpr int32_t kLayerInPresets = 1;
 
 // The fields that were added last, in the groups in which they came.
 struct FieldGroup {
@@ -126,13 +124,20 @@ void Zokusei_Load(Session& session, int32_t index, bool only_ensure_file) {
   session.NowMode.clear();
 }
 
+void LoadPresetQuietly(Session& session, int32_t index) {
+  const ToolbarGuard guard{session};
+  Zokusei_Load(session, index);
+}
+
+bool PresetsCarryLayer(Session& session) { return LineGet_ILayer(session) == 1; }
+
 void Zokusei_Apply(Session& session, const ZokuseiRecord& preset) {
   const bool redrawing = BaseGet_ReDrawMSG(session) == kRedrawMoving;
   ApplyLine(session, preset);
   if (!preset.Has(kSinCurveHeight)) return;
   ApplyFields(session, preset, kSinCurveHeight, kSinBunkatu);
   if (!redrawing) ApplyLabel(session, preset);
-  if (preset.Has(kLayer) && LineGet_ILayer(session) == kLayerInPresets) {
+  if (preset.Has(kLayer) && PresetsCarryLayer(session)) {
     ApplyFields(session, preset, kLayer, kLayer);
   }
   if (preset.Has(kFontFill)) ApplyFields(session, preset, kFontFill, kFontFill);

@@ -16,6 +16,11 @@ PresetTable Zokusei_ListLoad(Session& session);
 
 // Makes sure that the file exists and applies the preset with this index, if there is one.
 void Zokusei_Load(Session& session, int32_t index, bool only_ensure_file = false);
+// The same under the toolbar guard, so that no handler and no dialog answers the new values.
+void LoadPresetQuietly(Session& session, int32_t index);
+
+// Whether applying a preset also makes its layer the current one.
+bool PresetsCarryLayer(Session& session);
 
 // Writes a preset, or a drawn line's attribute string, into the settings. A record that is damaged
 // or ends in the middle of a group of fields fails there; what was written before stays.
