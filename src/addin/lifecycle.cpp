@@ -84,4 +84,6 @@ void ShortCut_Dele(Session& session) {
   if (session.XlApp.Workbooks().Count() == 1) session.services.menus.ShortCutMenu_ResetAll();
 }
 
+bool IsInUse(const Session& session) { return session.XlApp || session.display.HasLoadedForms(); }
+
 }  // namespace tarvelo

@@ -17,4 +17,7 @@ void Toolbar_Close(Session& session, TextView closing_workbook);
 // Tidies up as the last workbook closes; does nothing while there are others.
 void ShortCut_Dele(Session& session);
 
+// Whether the add-in holds Excel or a loaded form, so that its code must stay in memory.
+bool IsInUse(const Session& session);
+
 }  // namespace tarvelo

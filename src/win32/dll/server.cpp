@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "addin/addin.h"
+#include "addin/lifecycle.h"
 #include "win32/com_error.h"
 #include "win32/display/win32_display.h"
 #include "win32/registry_settings.h"
@@ -60,7 +61,7 @@ void UnlockServer() { --lock_count; }
 
 bool ShutDownIfIdle() {
   if (lock_count > 0) return false;
-  if (server && (server->addin.session.XlApp || server->display.HasLoadedForms())) return false;
+  if (server && IsInUse(server->addin.session)) return false;
   delete std::exchange(server, nullptr);
   return true;
 }
