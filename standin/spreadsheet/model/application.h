@@ -80,7 +80,7 @@ class Application {
   void ActivateSheet(SheetPtr sheet);
   void RenameSheet(Sheet& sheet, Text name) const;
   // Hiding or deleting the active sheet activates the next visible one.
-  void ShowSheet(const SheetPtr& sheet, bool visible);
+  void ShowSheet(SheetPtr sheet, bool visible);
   void DeleteSheet(SheetPtr sheet);
   // What touching the Visual Basic project does.
   void AssignCodeNames();

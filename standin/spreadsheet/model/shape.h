@@ -131,10 +131,10 @@ class ShapeList {
   ShapePtr Add(Shape shape, TextView kind);
   // The group takes the place of its frontmost member.
   ShapePtr Group(std::vector<ShapePtr> members);
-  void Rename(const ShapePtr& shape, Text name);
-  void BringToFront(const ShapePtr& shape);
-  void SendToBack(const ShapePtr& shape);
-  void Delete(const ShapePtr& shape);
+  void Rename(ShapePtr shape, Text name);
+  void BringToFront(ShapePtr shape);
+  void SendToBack(ShapePtr shape);
+  void Delete(ShapePtr shape);
 
  private:
   Text NextName(TextView kind);
@@ -148,7 +148,8 @@ class ShapeList {
   int64_t front_ = 0;
   int64_t back_ = 0;
   int32_t last_number_ = 0;
-  mutable std::optional<std::vector<ShapePtr>> listed_;
+  mutable std::vector<ShapePtr> listed_;
+  mutable bool listed_is_current_ = true;
 };
 
 }  // namespace standin

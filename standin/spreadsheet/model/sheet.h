@@ -80,6 +80,8 @@ class Sheet {
   Text name;
   // Empty for a new sheet until the Visual Basic project is touched.
   Text code_name;
+  // Its place in the order of creation, from which the code name is made.
+  int ordinal = 1;
   bool visible = true;
   bool protect_contents = false;
   bool display_gridlines = true;
