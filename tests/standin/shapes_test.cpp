@@ -1,0 +1,96 @@
+// The stand-in's shapes.
+#include "support/bare_host.h"
+
+namespace tarvelo::excel {
+namespace {
+
+using test::ErrorOf;
+using testing::ElementsAre;
+
+class StandInShapes : public test::BareHostTest {
+ public:
+  Shape Oval(float left) const { return shapes.AddShape(msoShapeOval, {left, 10, 4, 4}); }
+};
+
+TEST_F(StandInShapes, AFreeformIsEditedNodeByNode) {
+  const FreeformBuilder builder = shapes.BuildFreeform({10, 20});
+  builder.AddNode({20, 30});
+  const Shape path = builder.ConvertToShape();
+  path.Nodes().SetPosition(2, {50, 20});
+  path.Nodes().InsertAfter(1, {30, 5});
+  path.SetLeft(0);
+  EXPECT_THAT(model.shapes.Find(u"Freeform 1")->nodes,
+              ElementsAre(standin::Point{0, 20}, standin::Point{20, 5}, standin::Point{40, 20}));
+  EXPECT_EQ(path.Height(), 15);
+  EXPECT_NE(ErrorOf([&] { path.Nodes().SetPosition(4, {0, 0}); }), 0);
+  EXPECT_NE(ErrorOf([&] { path.Nodes().SetPosition(1, {NAN, 0}); }), 0);
+}
+
+TEST_F(StandInShapes, AGroupStandsForItsMembers) {
+  const Shape member = Oval(0);
+  for (const float left : {10.0F, 20.0F, 30.0F}) Oval(left);
+  const Shape group = shapes.Range(std::vector<Text>{u"Oval 3", u"Oval 1"}).Group();
+  EXPECT_THAT(shapes.Names(), ElementsAre(u"Oval 2", u"Group 5", u"Oval 4"));
+  EXPECT_EQ(group.Width(), 24);
+
+  group.Line().ForeColor().SetSchemeColor(kSchemeGreen);
+  for (const standin::Shape* leaf : model.shapes.Find(u"Group 5")->Leaves()) {
+    EXPECT_EQ(leaf->line.color.rgb, 0x008000);
+  }
+  group.ZOrder(msoSendToBack);
+  EXPECT_EQ(shapes.Item(1).Name(), u"Group 5");
+
+  group.Delete();
+  EXPECT_EQ(shapes.Count(), 2);
+  EXPECT_NE(ErrorOf([&] { member.Name(); }), 0);
+  EXPECT_NE(ErrorOf([&] { shapes.Range(std::vector<Text>{u"Oval 2"}).Group(); }), 0);
+}
+
+TEST_F(StandInShapes, TheSelectionHasTheTypeNameOfWhatIsSelected) {
+  const Shape box = shapes.AddTextbox(msoTextOrientationHorizontal, {0, 0, 1, 1});
+  box.Select();
+  EXPECT_EQ(app.Selection().TypeName(), kTextBoxType);
+
+  const ShapeRange both = shapes.Range(std::vector{box.Name(), Oval(0).Name()});
+  both.Select();
+  EXPECT_EQ(app.Selection().TypeName(), kSeveralShapesType);
+  EXPECT_EQ(app.Selection().Count(), 2);
+
+  const Shape group = both.Group();
+  group.Select();
+  EXPECT_EQ(app.Selection().TypeName(), kGroupType);
+  EXPECT_EQ(app.Selection().ShapeRange().Item(1).Name(), group.Name());
+
+  group.Delete();
+  EXPECT_TRUE(app.Selection().IsRange());
+}
+
+TEST_F(StandInShapes, AnAutoSizedTextBoxFollowsItsText) {
+  const Shape shape = shapes.AddTextbox(msoTextOrientationHorizontal, {0, 0, 1, 1});
+  const TextBox box = shape.AsTextBox();
+  box.SetText(u"基礎工事");
+  EXPECT_EQ(shape.Width(), 1);
+  box.SetAutoSize(true);
+  const float width = shape.Width();
+  const float height = shape.Height();
+  EXPECT_GT(width, 4 * 11);
+
+  box.SetText(u"基礎\n工事");
+  EXPECT_LT(shape.Width(), width);
+  EXPECT_GT(shape.Height(), height);
+}
+
+TEST_F(StandInShapes, APictureLandsOnTheActiveCellAndScalesFromItsNativeSize) {
+  host.Model().hooks.measure_picture = [](TextView path) {
+    return path == u"flag.gif" ? std::optional{standin::Size{40, 20}} : std::nullopt;
+  };
+  sheet.Cells(3, 2).Select();
+  const Shape picture = sheet.InsertPicture(u"flag.gif");
+  picture.ScaleWidth(0.5F);
+  picture.ScaleHeight(0.25F);
+  EXPECT_EQ(model.shapes.All()[0]->Bounds(), (standin::Box{54, 27, 20, 5}));
+  EXPECT_EQ(ErrorOf([&] { sheet.InsertPicture(u"missing.gif"); }), kApplicationError);
+}
+
+}  // namespace
+}  // namespace tarvelo::excel
