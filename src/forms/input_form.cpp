@@ -14,6 +14,7 @@ constexpr int kButtonLeft = kPromptWidth + 2 * kMargin;
 constexpr int kButtonWidth = 1140;
 constexpr int kFieldHeight = 300;
 constexpr int kWidth = kButtonLeft + kButtonWidth + kMargin;
+constexpr int kLongestPassword = 255;
 
 }  // namespace
 
@@ -36,7 +37,7 @@ void InputForm::Design() {
       {Cancel, {kButtonLeft, 570, kButtonWidth, 345}, u"キャンセル"},
   });
   Prompt.Configure({.mnemonic = false});
-  Answer.Configure({.password = request_.password});
+  Answer.Configure({.password = request_.password, .max_length = request_.password ? kLongestPassword : 0});
   Answer.SelectAll();
   SetDefaultButton(OK);
   SetCancelButton(Cancel);
