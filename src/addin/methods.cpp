@@ -20,6 +20,8 @@
 #include "runtime/object.h"
 #include "sheets/holiday_toggle.h"
 #include "sheets/sheet_name.h"
+#include "text/label_editor.h"
+#include "text/phrase_input.h"
 
 namespace tarvelo::automation {
 namespace {

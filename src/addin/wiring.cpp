@@ -5,6 +5,7 @@
 #include "drawing/history_upkeep.h"
 #include "templates/month_dialog.h"
 #include "templates/week_dialog.h"
+#include "text/phrase_input.h"
 
 namespace tarvelo {
 namespace {
@@ -15,8 +16,8 @@ constexpr auto kNotBuilt = [](auto&&...) {};
 void Connect(RedrawServices& redraw, [[maybe_unused]] Session& s) { redraw.AI_ReDraw = kNotBuilt; }
 
 void Connect(TextServices& text, Session& s) {
-  text.Advanced_Input_Form_Show = [&s](bool) { s.NowMode.clear(); };
-  text.LoadPhrasePicker = kNotBuilt;
+  text.Advanced_Input_Form_Show = [&s](bool no_stop) { Advanced_Input_Form_Show(s, no_stop); };
+  text.LoadPhrasePicker = [&s] { LoadPhrasePicker(s); };
 }
 
 void Connect(TemplateServices& templates, Session& s) {

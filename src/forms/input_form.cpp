@@ -37,7 +37,8 @@ void InputForm::Design() {
       {Cancel, {kButtonLeft, 570, kButtonWidth, 345}, u"キャンセル"},
   });
   Prompt.Configure({.mnemonic = false});
-  Answer.Configure({.password = request_.password, .max_length = request_.password ? kLongestPassword : 0});
+  Answer.Configure(
+      {.password = request_.password, .max_length = request_.password ? kLongestPassword : 0});
   Answer.SelectAll();
   SetDefaultButton(OK);
   SetCancelButton(Cancel);

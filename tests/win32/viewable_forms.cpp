@@ -3,6 +3,10 @@
 
 #include "core/progress_window.h"
 #include "sample_form.h"
+#include "text/edit_dialog.h"
+#include "text/phrase_input.h"
+#include "text/prompt_dialog.h"
+#include "text/text_box_dialog.h"
 
 namespace tarvelo::test {
 namespace {
@@ -19,10 +23,14 @@ void Progress(Session& session) {
 }
 
 constexpr ViewableForm kForms[] = {
+    {u"Dialog1", [](Session& s) { s.The<Dialog1>().Edit(Dialog1::kChangeCaption, u"<色赤>掘削"); }},
     {u"frmSplash", Progress},
     {u"InputBox",
      [](Session& s) { s.display.InputBox(u"名称を変更します。", u"データ変更", u"躯体"); }},
+    {u"InteractiveForm", [](Session& s) { Utility_Interactive_Tag_Make(s); }},
+    {u"Moji_TO_TEXTBOX", MojiForm_Show_Loop},
     {u"SampleForm", [](Session& s) { SampleForm{s.display}.ShowModal(); }},
+    {u"TreeForm", Show_Advanced_Input_form},
 };
 
 }  // namespace

@@ -1,0 +1,111 @@
+// Changing the name of a process line after it has been drawn.
+#include "text/label_editor.h"
+
+#include "core/helpers.h"
+#include "core/services.h"
+#include "core/settings.h"
+#include "core/zokusei_record.h"
+#include "drawing/history.h"
+#include "drawing/stored_clicks.h"
+#include "drawing/tagged_text.h"
+#include "drawing/tags.h"
+#include "drawing/text_box.h"
+#include "excel/excel.h"
+#include "runtime/convert.h"
+#include "text/edit_dialog.h"
+#include "text/prompt_dialog.h"
+
+namespace tarvelo {
+namespace {
+
+float Whole(double points) { return static_cast<float>(RoundHalfEven(points)); }
+
+void EndThreeClickInput(Session& session) {
+  TP_ClearPoints(session);
+  BaseSet_ULine(session, 0);
+  session.services.toolbar.Refresh_ULine();
+}
+
+// Empty when the user cancels. Line breaks and colours are still tags.
+Text AskForName(Session& session, TextView caption, TextView tagged) {
+  const Text typed = session.The<Dialog1>().Edit(caption, Utility_NewLine_To_BR(tagged));
+  return Utility_Interactive_Expand(session, typed);
+}
+
+void WriteName(Session& session, const excel::Shape& box, TextView name) {
+  Utility_ColorTag_Apply(Utility_BR_To_NewLine(name, LineBreak::kForCells),
+                         HexText_ToLong(LineGet_FONT_COLOR(session)), box.AsTextBox());
+}
+
+// The box keeps its centre, and the edge that faces the line.
+void EditLabel(Session& session, const excel::Sheet& sheet, const Rireki_Row& line,
+               const excel::Shape& box) {
+  const excel::Range bend_row = sheet.Cells(line.cells.bend.row, 1);
+  const bool above = Whole(box.Top()) < bend_row.Top() + bend_row.Height();
+  const excel::TextBox text = box.AsTextBox();
+  const Text name = AskForName(session, Dialog1::kChangeCaption, Utility_ColorTag_Read(text));
+  if (name.empty() || name == text.Text()) return;
+
+  const excel::ScreenUpdatingOff quiet{session.XlApp};
+  const float centre = Whole(box.Left() + box.Width() / 2);
+  const float old_height = Whole(box.Height());
+  WriteName(session, box, name);
+  const float growth = Whole(box.Height()) - old_height;
+  box.SetTop(Whole(above ? box.Top() - growth : box.Top()));
+  box.SetLeft(Whole(centre - box.Width() / 2));
+}
+
+bool LabelStandsAbove(const Rireki_Row& line) {
+  if (line.attributes.empty()) return false;
+  return ZokuseiRecord::ParseLineAttrString(line.attributes).GetFlag(ZokuseiField::kMojiPosition);
+}
+
+TextView NewLabelCaption(const Rireki_Row& line, bool named_in_cell) {
+  if (!line.text_box.empty()) return Dialog1::kPlainCaption;
+  return named_in_cell ? Dialog1::kChangeCaption : Dialog1::kNewLabelCaption;
+}
+
+void MakeLabel(Session& session, const excel::Sheet& sheet, const Rireki_Sheet& history,
+               const Rireki_Row& line) {
+  const excel::Range anchor = sheet.Cells(line.anchor.row, line.anchor.column);
+  const bool named_in_cell = !ToText(anchor.Value()).empty();
+  const Text name = AskForName(session, NewLabelCaption(line, named_in_cell),
+                               named_in_cell ? Utility_ColorTag_Read(anchor) : u"");
+  if (name.empty()) return;
+
+  const excel::ScreenUpdatingOff quiet{session.XlApp};
+  const excel::Shape box = AddTextBox(session, anchor, name.substr(0, kTextBoxCapacity));
+  box.Select();
+  WriteName(session, box, name);
+  // Only now that the box holds the name may the cell lose it.
+  if (named_in_cell) anchor.SetValue(u"");
+  ApplyTextBoxLook(session, box);
+  const float rise = LabelStandsAbove(line) ? box.Height() : 0;
+  box.SetLeft(Whole(static_cast<float>(line.label.left) - box.Width() / 2));
+  box.SetTop(Whole(static_cast<float>(line.label.top) - rise));
+  history.SetTextBoxName(line.row, box.Name());
+}
+
+}  // namespace
+
+// EditRow is left alone, since it may belong to a replacement that is under way.
+void KouteiMeisho_Edit(Session& session) {
+  EndThreeClickInput(session);
+  const Text group = session.XlApp.Selection().Name();
+  const auto history = OpenHistory(session, IfMissing::kLeave);
+  const int32_t row = Rireki_Row_Find(session, group);
+  if (!history || row == 0) {
+    session.display.Message(u"この工程表ラインは登録されていません。", u"注意");
+    return;
+  }
+
+  const Rireki_Row line = history->Read(row);
+  const excel::Sheet sheet = session.XlApp.ActiveSheet();
+  if (const auto box = sheet.Shapes().Find(line.text_box)) {
+    EditLabel(session, sheet, line, *box);
+  } else {
+    MakeLabel(session, sheet, *history, line);
+  }
+}
+
+}  // namespace tarvelo

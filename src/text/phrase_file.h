@@ -1,0 +1,29 @@
+// The phrase file in the data folder, which people also edit by hand.
+#pragma once
+
+#include <vector>
+
+#include "runtime/system.h"
+#include "runtime/text.h"
+#include "text/phrase_tree.h"
+
+namespace tarvelo {
+
+class PhraseFile {
+ public:
+  static constexpr TextView kName = u"トリメア文字入力.txt";
+
+  PhraseFile(FileSystem& files, TextView folder);
+
+  // Writes the header and the samples, unless the file exists, however empty.
+  void CreateIfMissing() const;
+  std::vector<PhraseEntry> Read() const;
+  // Writes the header and the tree. A failure leaves the old file as it was.
+  void Rewrite(const PhraseTree& tree) const;
+
+ private:
+  FileSystem& files_;
+  Text path_;
+};
+
+}  // namespace tarvelo
