@@ -11,6 +11,7 @@ constexpr int32_t kNumberInput = 1;
 constexpr int32_t kTextInput = 2;
 constexpr int32_t kRangeInput = 8;
 constexpr double kPointsPerInch = 72;
+constexpr size_t kMostMacroArguments = 30;
 
 struct Window : Subject {
   WorkbookPtr workbook;
@@ -50,6 +51,7 @@ struct WorksheetFunction : Subject {
 };
 
 struct Root : Subject {
+  const void* Identity() const { return host.get(); }
   Application& Target() const { return App(); }
 
   OnSheet Active() const {
@@ -114,6 +116,18 @@ struct Root : Subject {
       }
     }
     return shared.empty() ? Nothing() : RangeObject({first, std::move(shared)});
+  }
+
+  void OnKey(const Args& arguments) const {
+    const Text key = arguments.String(0);
+    const auto macro = arguments.Has(1) ? std::optional{arguments.String(1)} : std::nullopt;
+    if (App().hooks.on_key) App().hooks.on_key(key, macro);
+  }
+
+  Variant Run(const Args& arguments) const {
+    const Text macro = arguments.String(0);
+    if (!App().hooks.run_macro) Refuse(u"マクロを実行できません。");
+    return App().hooks.run_macro(macro, {arguments.From(1).begin(), arguments.From(1).end()});
   }
 
   void Quit() const {
@@ -189,6 +203,8 @@ Class<Root> Root::Members() {
   members.Query("InchesToPoints", 1, [](Root&, const Args& arguments) {
     return ToDouble(arguments[0]) * kPointsPerInch;
   });
+  members.Action("OnKey", 2, &Root::OnKey);
+  members.Action("Run", 1 + kMostMacroArguments, &Root::Run);
   members.Action("Quit", 0, &Root::Quit);
   AddActiveMembers(members);
   AddSettings(members);

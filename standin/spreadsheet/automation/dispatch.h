@@ -34,6 +34,8 @@ struct Subject {
   Application& App() const { return host->application; }
   // Runs before every call; a struct whose part of the model can vanish hides it with its own.
   void CheckAlive() const {}
+  // Likewise hidden by those that a macro may compare with Is.
+  const void* Identity() const { return nullptr; }
 };
 
 // The arguments of a call, counted from 0. Reading one that was left out is an error.
@@ -53,6 +55,7 @@ class Args {
   float Single(size_t index) const;
   Point PointAt(size_t index) const { return {Single(index), Single(index + 1)}; }
   Text String(size_t index) const { return tarvelo::ToText((*this)[index]); }
+  tarvelo::Arguments From(size_t index) const { return arguments_.subspan(index); }
 
  private:
   tarvelo::Arguments arguments_;
@@ -201,6 +204,8 @@ class AutomationObject : public tarvelo::Object {
   Variant Get(std::string_view name, tarvelo::Arguments arguments) final;
   void Put(std::string_view name, tarvelo::Arguments arguments, const Variant& value) final;
   Text TypeName() final;
+  // The same for all objects that stand for one application, workbook or sheet; else null.
+  virtual const void* Identity() const = 0;
 
  private:
   virtual Subject& Behind() = 0;
@@ -219,6 +224,8 @@ class Instance final : public AutomationObject {
  public:
   Instance(Self subject, std::string_view class_name)
       : AutomationObject(Table(), class_name), self(std::move(subject)) {}
+
+  const void* Identity() const override { return self.Identity(); }
 
   Self self;
 

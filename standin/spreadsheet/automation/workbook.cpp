@@ -57,6 +57,7 @@ struct PageSetup : OnSheet {
 };
 
 struct Worksheet : OnSheet {
+  const void* Identity() const { return sheet.get(); }
   WorkbookPtr Book() const { return App().WorkbookOf(*sheet); }
 
   int32_t Index() const {
@@ -170,6 +171,7 @@ struct Sheets : InWorkbook {
 };
 
 struct Book : InWorkbook {
+  const void* Identity() const { return workbook.get(); }
   Workbook& Target() const { return *workbook; }
 
   void Save() const {

@@ -43,6 +43,9 @@ struct Hooks {
   // A position is in pixels on the screen; without one the menu opens at the pointer.
   std::function<void(CommandBar&, std::optional<Point>)> show_popup;
   std::function<void()> quit;
+  // Application.OnKey; without a macro, the key gets its usual meaning back.
+  std::function<void(TextView key, const std::optional<Text>& macro)> on_key;
+  std::function<Variant(TextView macro, const std::vector<Variant>& arguments)> run_macro;
   // May throw an Error to make the saving fail.
   std::function<void(Workbook&)> save;
   // A picture file's size in points, or nothing if it cannot be read. Unset, all are 24 by 18.
