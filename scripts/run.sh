@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the add-in and the workbench, and runs them under Wine. See docs/workbench.md.
+#
+#   scripts/run.sh [--bits 32|64]
+#   scripts/run.sh --script FILE.vbs [--bits 32|64] [--png OUT] [--trace OUT]
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+usage() {
+  echo "usage: $0 [--script FILE.vbs] [--bits 32|64] [--png OUT] [--trace OUT]" >&2
+  exit 2
+}
+
+windows_path() {
+  local path
+  path=$(realpath -m -- "$1")
+  echo "Z:${path//\//\\}"
+}
+
+install_program_folder() {
+  local folder="$TARVELO_PREFIX/drive_c/Program Files"
+  [ "$bits" = 64 ] || folder+=" (x86)"
+  [ -d "$folder" ] || "$root/scripts/wine.sh" cmd /c exit
+  rm -rf "$folder/Tarvelo2002"
+  [ ! -d "$bin/program" ] || cp -r "$bin/program" "$folder/Tarvelo2002"
+}
+
+script='' bits=64 png='' trace=''
+while [ $# -gt 0 ]; do
+  [ $# -ge 2 ] || usage
+  case $1 in
+    --script) script=$2 ;;
+    --bits) bits=$2 ;;
+    --png) png=$2 ;;
+    --trace) trace=$2 ;;
+    *) usage ;;
+  esac
+  shift 2
+done
+[[ $bits == 32 || $bits == 64 ]] || usage
+
+bin=$root/build/win$bits/bin
+sample=$root/standin/workbench/sample.vbs
+options=(--library "$(windows_path "$bin/Tarvelo.dll")"
+  --companion "$(windows_path "$root/companion/Ordelix.bas")")
+
+# Runs take turns, since they share the build folder, the prefix and its one keyboard.
+mkdir -p "$root/build"
+exec 8>"$root/build/run.lock"
+flock 8
+install_missing 8>&-
+build "win$bits" workbench_with_addin 8>&-
+
+if [ -z "$script" ] && [ -n "${DISPLAY:-}" ]; then
+  exec 8>&-
+  # A prefix serves one display at a time. This one also keeps the user's settings and files.
+  export TARVELO_PREFIX=$root/build/wine-desktop TARVELO_DISPLAY=$DISPLAY
+  install_program_folder
+  exec "$root/scripts/wine.sh" "$bin/workbench.exe" "${options[@]}" --sample "$(windows_path "$sample")"
+fi
+
+[ -n "$script" ] || png=${png:-$root/build/sample.png}
+export TARVELO_PREFIX=${TARVELO_PREFIX:-$root/build/wine}
+documents=$root/build/documents
+rm -rf "$documents"
+mkdir "$documents"
+install_program_folder 8>&-
+options+=(--script "$(windows_path "${script:-$sample}")" --documents "$(windows_path "$documents")")
+[ -z "$png" ] || options+=(--png "$(windows_path "$png")")
+[ -z "$trace" ] || options+=(--trace "$(windows_path "$trace")")
+"$root/scripts/wine.sh" "$bin/workbench.exe" "${options[@]}" 8>&-
+[ -n "$script" ] || echo "$png"

@@ -1,0 +1,2 @@
+' Fails with: An expected window never came: 確認
+Workbench.Answer "確認", "OK"

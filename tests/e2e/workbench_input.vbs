@@ -1,0 +1,59 @@
+' The stand-in is the running spreadsheet, and a script can play its user.
+Option Explicit
+Dim sheet, each_sheet, names, shape, answer
+Set sheet = Application.ActiveSheet
+
+' Automation
+Workbench.Expect TypeName(sheet.Range("A1")), "Range"
+sheet.Cells(2, 2) = "既定"
+Workbench.Expect sheet.Range("B2") & "", "既定", "default member"
+Application.Worksheets.Add.Name = "工程表"
+For Each each_sheet In Application.Worksheets
+  names = names & each_sheet.Name & ";"
+Next
+Workbench.Expect names, "工程表;Sheet1;"
+
+' The sheet
+Workbench.ClickTab "Sheet1"
+Workbench.Assert Application.ActiveSheet Is sheet, "the clicked tab's sheet is active"
+Workbench.DragCells "D6", "B3"
+Workbench.Expect Application.Selection.Address & Application.ActiveCell.Address, "$B$3:$D$6$D$6"
+Workbench.ClickCell "BA300"
+Workbench.Keys "{ENTER}{RIGHT}"
+Workbench.Expect Application.Selection.Address, "$BB$301"
+Application.Interactive = False
+Workbench.ClickCell "A1"
+Application.Interactive = True
+Workbench.Expect Application.Selection.Address, "$BB$301", "while not interactive"
+
+' Menus
+With Application.CommandBars("Shapes").Controls.Add(4, , , 1)
+  .AddItem "実線"
+  .AddItem "点線"
+End With
+Set shape = sheet.Shapes.AddLine(100, 100, 200, 150)
+Workbench.RightClickShape shape.Name
+Workbench.Expect Application.Selection.Name, shape.Name
+Workbench.ChooseMenu 1, "点線"
+Workbench.RightClickShape shape.Name
+Workbench.Expect Workbench.MenuEntries(1), "実線|✓点線"
+Workbench.RightClickCell "A1"
+Workbench.Expect Workbench.OpenMenu, "Cell"
+
+' Boxes, one after the other and one inside the other
+Workbench.Answer "名前", "OK", "基礎工事 A"
+Workbench.Answer "名前", "キャンセル"
+Workbench.Expect Application.InputBox("工程の名前", "名前"), "基礎工事 A"
+Workbench.Expect Application.InputBox("もう一度", "名前"), False
+
+Sub PickCells(box)
+  Workbench.Answer "確認", "いいえ"
+  answer = MsgBox("選びますか？", vbYesNo, "確認")
+  MsgBox "一行目" & vbCrLf & "二行目", vbOKOnly, "通知"
+  Workbench.DragCells "B2", "C4"
+  box.Keys "{ENTER}"
+End Sub
+Workbench.OnWindow "範囲", "PickCells"
+Workbench.Expect Application.InputBox("セル", "範囲", , , , , , 8).Address, "$B$2:$C$4"
+Workbench.Expect answer, vbNo
+Workbench.Expect Workbench.Messages, "名前: 工程の名前|名前: もう一度|確認: 選びますか？|通知: 一行目 / 二行目"
