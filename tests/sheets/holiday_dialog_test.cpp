@@ -1,0 +1,253 @@
+// Setting up the holiday calendar in its dialog.
+#include "sheets/holiday_dialog.h"
+
+#include "support/fixture.h"
+#include "support/user.h"
+
+namespace tarvelo::test {
+namespace {
+
+using Dialog = HolidayColor_SETTING;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr TextView kBadMonth = u"月データが不正です。";
+constexpr TextView kBadDay = u"日データが不正です。";
+
+class HolidayDialog : public Fixture {
+ protected:
+  explicit HolidayDialog(int excel_version = 16) : Fixture(excel_version) {
+    services.dialogs.ShowSettings = [] {};
+  }
+
+  // Opens the dialog on a page, works it and closes it.
+  void Work(int page, const std::function<void()>& work) {
+    display.WhenModal<Dialog>([&](Dialog&) {
+      EXPECT_FALSE(host.Model().interactive);
+      user::Choose(dialog.SSTab1, page);
+      work();
+      user::Click(dialog.Command3);
+    });
+    ShowHolidayCalendar(session);
+    EXPECT_TRUE(host.Model().interactive);
+  }
+
+  void ExpectRefused(forms::Button& button, TextView message, const forms::TextBox* field) {
+    display.messages.clear();
+    user::Click(button);
+    EXPECT_THAT(display.messages, ElementsAre(forms::MessageRequest{
+                                      Text{message}, field ? u"エラー" : u"重複エラー"}));
+    EXPECT_TRUE(field ? field->HasFocus() : button.HasFocus());
+  }
+
+  void TypeHoliday(TextView month, TextView day, TextView kind) {
+    user::Fill(dialog.TUKI, month);
+    user::Fill(dialog.HI, day);
+    user::Choose(dialog.Combo1, kind);
+  }
+
+  void TypeLeave(const std::array<TextView, 4>& typed) {
+    auto text = typed.begin();
+    for (auto* field : {&dialog.TUKI_1, &dialog.HI_1, &dialog.TUKI_2, &dialog.HI_2}) {
+      user::Fill(*field, *text++);
+    }
+  }
+
+  Dialog& dialog = session.The<Dialog>();
+};
+
+TEST_F(HolidayDialog, FiveTickedWeeksBecomeEveryWeek) {
+  Work(0, [&] {
+    EXPECT_TRUE(dialog.Check2[0].Value());
+    for (const int week : {1, 3, 5}) user::Click(dialog.Check1[week]);
+    EXPECT_TRUE(dialog.Check1[0].Value());
+    EXPECT_FALSE(dialog.Check1[2].Value() || dialog.Check1[2].Enabled());
+    user::Choose(dialog.SSTab1, 1);
+    user::Click(dialog.Check2[0]);
+    user::Click(dialog.Check2[5]);
+    user::Click(dialog.Check2[1]);
+  });
+  EXPECT_EQ(DataFile(u"土日設定.ini"), u"0047\r\n0051\r\n0091\r\n");
+}
+
+TEST_F(HolidayDialog, AColourIsReleasedByOneClickAndChosenByTheNext) {
+  Work(2, [&] {
+    EXPECT_TRUE(dialog.Option3[5].Value());
+    user::Click(dialog.Option3[18]);
+    user::Click(dialog.Command6[3]);
+    user::Click(dialog.Command6[3]);
+    EXPECT_THAT(display.MessageTexts(), ElementsAre(u"祝祭日 の休日設定は解除されています。"));
+    display.AnswerColor(std::nullopt);
+    user::Click(dialog.HCellColor[3]);
+    user::Click(dialog.HAmiColor[3]);
+    EXPECT_EQ(BaseGet_HNatPCI(session), -4105);
+    display.AnswerColor(0x123456);
+    user::Click(dialog.HAmiColor[3]);
+  });
+  EXPECT_EQ(BaseGet_HNatP(session), 18);
+  EXPECT_EQ(BaseGet_HNatCI(session), -4105);
+  EXPECT_EQ(BaseGet_HNatPCI(session), 0x123456);
+  EXPECT_EQ(BaseGet_Nfuri(session), 1);
+
+  Work(2, [&] {
+    EXPECT_EQ(dialog.HCellColor[3].Caption(), u"解除");
+    EXPECT_EQ(dialog.KOMENTO[3].Caption(), u"休日設定解除");
+    EXPECT_EQ(dialog.HAmiColor[3].BackColor(), 0x123456);
+    EXPECT_FALSE(dialog.Furikae.Enabled());
+    display.AnswerColor(0x00FF00);
+    user::Click(dialog.HCellColor[3]);
+    EXPECT_EQ(dialog.KOMENTO[3].Caption(), u"");
+    user::Click(dialog.Furikae);
+  });
+  EXPECT_EQ(BaseGet_HNatCI(session), 0x00FF00);
+  EXPECT_EQ(BaseGet_Nfuri(session), 0);
+  EXPECT_THAT(display.color_box_starts, ElementsAre(16777215, 65535, 16777215));
+}
+
+TEST_F(HolidayDialog, PublicHolidaysAreKeptInOrder) {
+  PutDataFile(u"祭日設定.ini", u"1103      文化|の日\r\n\r\nごみ\r\n0162      成人の日\r\n0505      五\r\n");
+  Work(2, [&] {
+    EXPECT_EQ(dialog.List1.Value(), u"01月 第2月曜日                    |0162      成人の日");
+    EXPECT_THAT((std::array{dialog.TUKI.Value(), dialog.Label2.Caption(), dialog.HI.Value(),
+                            dialog.Combo1.Value(), dialog.Text1.Value()}),
+                ElementsAre(u"01", u"月 第", u"2", u"月曜日", u"成人の日"));
+    TypeHoliday(u"１", u"31", u"日付");
+    user::Fill(dialog.Text1, u"表");
+    user::Click(dialog.Command1);
+    EXPECT_EQ(dialog.List1.Index(), 0);
+    TypeHoliday(u"0", u"0", u"水曜日");
+    user::Click(dialog.Command1);
+    user::Choose(dialog.List1, 3);
+    user::Click(dialog.Command2);
+    EXPECT_EQ(dialog.Text1.Value(), u"文化|の日");
+  });
+  EXPECT_EQ(DataFile(u"祭日設定.ini"),
+            u"0044      表\r\n0131      表\r\n0162      成人の日\r\n1103      文化|の日\r\n");
+}
+
+TEST_F(HolidayDialog, BadPublicHolidaysAreRefused) {
+  const std::tuple<TextView, TextView, TextView, TextView, forms::TextBox*> cases[] = {
+      {u"x", u"x", u"日付", kBadMonth, &dialog.TUKI},
+      {u"13", u"x", u"日付", kBadDay, &dialog.HI},
+      {u"13", u"1", u"日付", kBadMonth, &dialog.TUKI},
+      {u"2", u"29", u"日付", kBadDay, &dialog.HI},
+      {u"-1", u"1", u"月曜日", kBadMonth, &dialog.TUKI},
+      {u"1.5", u"1", u"月曜日", kBadMonth, &dialog.TUKI},
+      {u"1", u"6", u"月曜日", kBadDay, &dialog.HI},
+      {u"1", u"-1", u"月曜日", kBadDay, &dialog.HI},
+      {u"1", u"0.5", u"月曜日", kBadDay, &dialog.HI},
+      {u"5", u"3", u"日付", u"05月03日は既に定義されています", nullptr},
+      {u"1", u"2", u"月曜日", u"01月 第2月曜日は既に定義されています", nullptr}};
+  Work(2, [&] {
+    for (const auto& [month, day, kind, message, field] : cases) {
+      SCOPED_TRACE(ToUtf8(month + u"/" + day));
+      TypeHoliday(month, day, kind);
+      ExpectRefused(dialog.Command1, message, field);
+    }
+    EXPECT_EQ(dialog.List1.Count(), 15);
+    // Next year is a leap year now.
+    system.now = Date::FromYmd(2027, 1, 1);
+    TypeHoliday(u"2", u"29", u"日付");
+    user::Click(dialog.Command1);
+    EXPECT_EQ(dialog.List1.Count(), 16);
+  });
+}
+
+TEST_F(HolidayDialog, SpecialLeaveIsCheckedAndAdded) {
+  system.now = Date::FromYmd(2027, 1, 1);
+  const std::tuple<std::array<TextView, 4>, TextView, forms::TextBox*> cases[] = {
+      {{u"", u"1"}, kBadMonth, &dialog.TUKI_1},
+      {{u"2", u"29"}, kBadDay, &dialog.HI_1},
+      {{u"8", u"13", u"", u"16"}, kBadMonth, &dialog.TUKI_2},
+      {{u"8", u"13", u"8", u""}, kBadDay, &dialog.HI_2},
+      {{u"8", u"13", u"08", u"13"}, u"始まりと終りが同じ月日です。", &dialog.TUKI_1},
+      {{u"12", u"28"}, u"12月28日は既に定義されています", nullptr},
+      {{u"12", u"28", u"1", u"3"}, u"12/28-01/03 は既に定義されています", nullptr}};
+  Work(3, [&] {
+    for (const auto& [typed, message, field] : cases) {
+      SCOPED_TRACE(ToUtf8(message));
+      TypeLeave(typed);
+      ExpectRefused(dialog.Command4, message, field);
+    }
+    TypeLeave({u"7", u"7", u"7", u"9"});
+    user::Fill(dialog.Text2, u"夏");
+    user::Click(dialog.Command4);
+    EXPECT_EQ(dialog.HI_2.Value(), u"09");
+  });
+  EXPECT_EQ(DataFile(u"特休設定.ini"),
+            u"0707      創立記念日\r\n0707-0709 夏\r\n1228-0103 現場休暇\r\n");
+}
+
+TEST_F(HolidayDialog, AnEmptiedListIsStoredAsOneEmptyLine) {
+  PutDataFile(u"祭日設定.ini", u"0101      元旦\r\n0211      建国記念の日\r\n");
+  Work(2, [&] {
+    user::Choose(dialog.List1, 1);
+    for (int click = 0; click < 3; ++click) user::Click(dialog.Command2);
+    EXPECT_EQ(dialog.Text1.Value(), u"元旦");
+  });
+  EXPECT_EQ(DataFile(u"祭日設定.ini"), u"\r\n");
+  // No kind is chosen yet.
+  Work(2, [&] { user::Click(dialog.Command1); });
+  EXPECT_EQ(DataFile(u"祭日設定.ini"), u"\r\n");
+  EXPECT_THAT(display.messages, IsEmpty());
+}
+
+TEST_F(HolidayDialog, PrecedenceMovesAndNewVersionsCannotFitFlags) {
+  BaseSet_HYU(session, u"321");
+  BaseSet_FTC(session, 1);
+  Work(4, [&] {
+    EXPECT_THAT(dialog.List3.Items(), ElementsAre(u"特別休暇", u"祝祭日", u"土・日曜日"));
+    user::Up(dialog.UpDown1);
+    for (int click = 0; click < 3; ++click) user::Down(dialog.UpDown1);
+    EXPECT_FALSE(dialog.Check3.Enabled());
+  });
+  EXPECT_EQ(BaseGet_HYU(session), u"213");
+  EXPECT_EQ(BaseGet_FTC(session), 0);
+}
+
+class HolidayDialogOnExcel2003 : public HolidayDialog {
+ protected:
+  HolidayDialogOnExcel2003() : HolidayDialog(11) {}
+};
+
+TEST_F(HolidayDialogOnExcel2003, FlagsCanBeFitted) {
+  Work(4, [&] {
+    user::Click(dialog.Check3);
+    EXPECT_TRUE(dialog.Image1.Visible() && !dialog.Image2.Visible());
+  });
+  EXPECT_EQ(BaseGet_FTC(session), 1);
+}
+
+TEST_F(HolidayDialog, ClosingLeadsBackToTheDialogThatOpenedIt) {
+  std::string opened;
+  services.dialogs.ShowSettings = [&] { opened += "settings "; };
+  services.templates.ShowMonthDialog = [&] { opened += "month "; };
+  services.templates.ShowWeekDialog = [&] { opened += "week "; };
+  for (const Text opener : {u"", u"NetWork", u"HINAGATA", u"HINAGATA_Week", u"other"}) {
+    BaseSet_PrgMsg(session, opener);
+    Work(0, [] {});
+    EXPECT_EQ(session.NowMode, opener);
+  }
+  EXPECT_EQ(opened, "settings settings month week ");
+}
+
+TEST_F(HolidayDialog, FileErrorsAreShownAndNeitherTrapTheUserNorCostAFile) {
+  display.expect_handler_errors = true;
+  PutDataFile(u"祭日設定.ini", u"0401      創業\r\n");
+  system.files.SetUnreadable(DataPath(u"祭日設定.ini"));
+  host.Model().interactive = false;
+  ShowHolidayCalendar(session);
+  EXPECT_THAT(display.shown_forms, IsEmpty());
+  EXPECT_TRUE(host.Model().interactive);
+  EXPECT_EQ(DataFile(u"祭日設定.ini"), u"0401      創業\r\n");
+
+  system.files.SetUnreadable(DataPath(u"祭日設定.ini"), false);
+  system.files.SetReadOnly(DataPath(u"土日設定.ini"));
+  Work(3, [&] { user::Click(dialog.Command5); });
+  EXPECT_EQ(DataFile(u"特休設定.ini"), u"1228-0103 現場休暇\r\n");
+  ASSERT_EQ(display.messages.size(), 2U);
+  EXPECT_EQ(display.messages[1].title, u"エラー");
+}
+
+}  // namespace
+}  // namespace tarvelo::test

@@ -1,0 +1,215 @@
+// Working the month and week template dialogs.
+#include "sheets/holiday_dialog.h"
+#include "support/new_sheet_fixture.h"
+#include "support/user.h"
+#include "templates/month_dialog.h"
+#include "templates/week_dialog.h"
+
+namespace tarvelo::test {
+namespace {
+
+using forms::MessageRequest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr TextView kGoalFile = u"安全衛生目標.ini";
+
+class TemplateDialogs : public NewSheetFixture {
+ protected:
+  TemplateDialogs() {
+    services.dialogs.ShowSettings = [this] { ++settings_shown; };
+    PutDataFile(kGoalFile, u"A\r\nB\r\nC\r\nD\r\nE\r\n");
+  }
+
+  // Opens a dialog on a page and works it. If it is still open then, it is closed unsaved.
+  template <class Dialog>
+  void Work(Dialog& dialog, int page, const std::function<void()>& work) {
+    display.WhenModal<Dialog>([&](Dialog&) {
+      EXPECT_FALSE(host.Model().interactive);
+      user::Choose(dialog.SSTab1, page);
+      work();
+      if (dialog.IsVisible()) user::Click(dialog.Command6);
+    });
+    dialog.Open();
+    EXPECT_FALSE(dialog.IsLoaded());
+    EXPECT_TRUE(host.Model().interactive);
+  }
+
+  void StoreField(TemplateKind kind, size_t field, TextView text) {
+    TemplateData data = INI_DATA_CHEAK_AND_CREATE(session, kind);
+    data.fields[field] = text;
+    INI_DATA_SAVE(session, kind, data);
+  }
+
+  static void ClickGoals(forms::ListBox& list, std::initializer_list<int> indexes) {
+    for (const int index : indexes) user::Choose(list, index);
+  }
+
+  HINAGATA_Month& month = session.The<HINAGATA_Month>();
+  HINAGATA_Week& week = session.The<HINAGATA_Week>();
+  int settings_shown = 0;
+};
+
+TEST_F(TemplateDialogs, MonthAdvancesOneStepUntilItIsSaved) {
+  StoreField(TemplateKind::kMonth, month_field::kStartDate, u"2003/12/31");
+  Work(month, 0, [&] {
+    EXPECT_EQ(month.week.Caption(), u"(水曜日)");
+    user::Click(month.Check1);
+    user::Click(month.Check2);
+  });
+  EXPECT_EQ(display.messages.size(), 2U);
+  for (forms::Button* way_out : {&month.Command6, &month.Command5}) {
+    Work(month, 0, [&] {
+      EXPECT_EQ(month.Text1[14].Value(), u"1");
+      EXPECT_EQ(month.Text1[15].Value(), u"2004/1/31");
+      user::Click(*way_out);
+    });
+  }
+  Work(month, 2, [&] {
+    EXPECT_EQ(month.Text1[14].Value(), u"2");
+    EXPECT_EQ(month.Text1[15].Value(), u"2004/2/31");
+    EXPECT_EQ(month.week.Caption(), u"()");
+    user::Click(month.Command5);
+    EXPECT_TRUE(month.Text1[15].HasFocus());
+    EXPECT_EQ(display.messages.at(2),
+              (MessageRequest{u"工程表開始日が日付データになっていません。", u"エラー"}));
+  });
+  EXPECT_EQ(settings_shown, 4);
+}
+
+TEST_F(TemplateDialogs, WeekAdvancesSevenDaysAndLeavesAnOddSerialNumber) {
+  StoreField(TemplateKind::kWeek, week_field::kStartDate, u"2003/12/29");
+  StoreField(TemplateKind::kWeek, week_field::kSerialNumber, u"その1");
+  BaseSet_AIKW(session, 1);
+  BaseSet_AIMKW(session, 1);
+  Work(week, 0, [&] {
+    EXPECT_EQ(week.Text1[7].Value(), u"その1");
+    EXPECT_EQ(week.Text1[8].Value(), u"2004/01/05");
+    user::Click(week.Check2);
+    user::Click(week.Command5);
+  });
+  EXPECT_THAT(display.messages, IsEmpty());
+  EXPECT_EQ(BaseGet_AIMKW(session), 0);
+}
+
+TEST_F(TemplateDialogs, AFieldIsNarrowedAndCheckedWhenItIsLeftOrEntered) {
+  StoreField(TemplateKind::kMonth, month_field::kSerialNumber, u"x");
+  Work(month, 0, [&] {
+    forms::TextBox& start = month.Text1[15];
+    user::Fill(start, u"来月");
+    // The field that the user goes to is wrong too.
+    user::Focus(month.Text1[14]);
+    EXPECT_THAT(display.messages, ElementsAre(MessageRequest{
+                                      u"入力データが有効な日付になっていません。", u"入力エラー"}));
+    EXPECT_TRUE(start.HasFocus());
+    EXPECT_EQ(start.BackColor(), forms::kRed);
+
+    user::Fill(start, u"２０２７／２／１");
+    user::Press(month, forms::kKeyEnter);
+    EXPECT_EQ(start.Value(), u"2027/2/1");
+    EXPECT_EQ(start.BackColor(), forms::kWhite);
+    EXPECT_EQ(month.week.Caption(), u"(月曜日)");
+    user::MoveMouse(start);
+    EXPECT_EQ(month.KT[0].Value(), u"月間工程表の開始日を入力して下さい。例　2003/11/1");
+  });
+}
+
+TEST_F(TemplateDialogs, TheButtonsNameTheFirstBadField) {
+  const std::tuple<int, int, TextView> in_order[] = {
+      {3, 2, u"全体工期の開始日が日付"}, {4, 2, u"全体工期の終了日が日付"},
+      {9, 1, u"災害統計算出日が日付"},   {10, 1, u"災害統起算日が日付"},
+      {15, 0, u"工程表開始日が日付"},    {11, 1, u"労働延時間数が数値"},
+      {12, 1, u"災害件数が数値"},        {13, 1, u"延労働損失日数が数値"}};
+  PutDataFile(u"月間工程表.ini", u"");
+  Work(month, 0, [&] {
+    for (const auto& [field, page, subject] : in_order) {
+      user::Click(month.Command1);
+      EXPECT_EQ(display.messages.back().text, subject + u"データになっていません。");
+      EXPECT_EQ(month.SSTab1.Current(), page);
+      user::Fill(month.Text1[field], subject.ends_with(u"日付") ? u"2027/1/1" : u"1");
+    }
+  });
+}
+
+TEST_F(TemplateDialogs, GoalsAreAddedDeletedAndMovedInBothLists) {
+  Work(week, 1, [&] {
+    user::MoveMouse(week.UpDown1);
+    user::Down(week.UpDown1);
+    EXPECT_THAT(week.List1[1].SelectedIndexes(), IsEmpty());
+    for (const Text answer : {u"F", u""}) {
+      display.AnswerInput(answer);
+      user::Click(week.Command2);
+    }
+    ClickGoals(week.List1[2], {1});
+    ClickGoals(week.List1[1], {0, 2});
+    user::Click(week.Command3);
+    EXPECT_THAT(week.List1[2].Items(), ElementsAre(u"B", u"D", u"E", u"F"));
+
+    ClickGoals(week.List1[1], {0, 1, 2});
+    user::Down(week.UpDown1);
+    user::Down(week.UpDown1);
+    EXPECT_THAT(week.List1[1].SelectedIndexes(), ElementsAre(0, 1, 3));
+    EXPECT_THAT(week.List1[2].SelectedIndexes(), IsEmpty());
+    EXPECT_EQ(week.List1[2].Value(), u"E");
+    user::Click(week.Command5);
+  });
+  EXPECT_THAT(display.messages, IsEmpty());
+  EXPECT_EQ(DataFile(kGoalFile), u"B\r\nD\r\nF\r\nE\r\n");
+}
+
+TEST_F(TemplateDialogs, MonthIsBuiltWithAnyNumberOfNumberedGoals) {
+  Work(month, 0, [&] {
+    display.Answer(false);
+    user::Click(month.Command1);
+    EXPECT_EQ(display.messages.at(0).title, u"安全衛生目標が選択されていません");
+    EXPECT_TRUE(month.List1.HasFocus());
+    ClickGoals(month.List1, {4, 0, 1, 3});
+    user::Fill(month.Text1[12], u"3");
+    display.AnswerInput(u"月間");
+    user::Click(month.Command1);
+  });
+  EXPECT_EQ(Shown(u"D5"), u"1.A　2.B　3.D　4.E　");
+  EXPECT_EQ(Shown(u"AG3"), u"3");
+  EXPECT_EQ(Split(DataFile(u"月間工程表.ini"), kCrLf).at(11), u"3");
+  EXPECT_EQ(settings_shown, 0);
+}
+
+TEST_F(TemplateDialogs, WeekTakesThreeGoalsAWeekAtMost) {
+  Work(week, 1, [&] {
+    ClickGoals(week.List1[1], {2, 0, 1});
+    ClickGoals(week.List1[2], {0, 1, 2, 3});
+    display.Answer(true);
+    display.AnswerInput(u"週間");
+    user::Click(week.Command1);
+  });
+  EXPECT_THAT(display.MessageTexts(), ElementsAre(u"選択できる項目数は３つまでです。",
+                                                  u"このまま週間工程表を作成しても良いですか？"));
+  EXPECT_EQ(display.messages.at(1).title, u"第２週目の安全衛生目標が選択されていません");
+  EXPECT_THAT(AllShown(u"C4:AD5"), ElementsAre(u"A\nB\nC"));
+}
+
+TEST_F(TemplateDialogs, TheHolidayCalendarLeadsBackToAFreshDialog) {
+  Work(week, 0, [&] {
+    user::Fill(week.Text1[7], u"99");
+    display.WhenModal<HolidayColor_SETTING>(
+        [](HolidayColor_SETTING& calendar) { user::Click(calendar.Command3); });
+    display.WhenModal<HINAGATA_Week>([](HINAGATA_Week& again) {
+      EXPECT_EQ(again.Text1[7].Value(), u"0");
+      user::Click(again.Command6);
+    });
+    user::Click(week.Command4);
+  });
+  EXPECT_EQ(settings_shown, 1);
+}
+
+TEST_F(TemplateDialogs, AnUnreadableFileIsReportedAndLeavesExcelInteractive) {
+  display.expect_handler_errors = true;
+  system.files.SetUnreadable(DataPath(kGoalFile));
+  services.templates.ShowMonthDialog();
+  EXPECT_EQ(display.messages.size(), 1U);
+  EXPECT_FALSE(month.IsLoaded());
+  EXPECT_TRUE(host.Model().interactive);
+}
+
+}  // namespace
+}  // namespace tarvelo::test
