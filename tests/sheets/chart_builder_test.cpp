@@ -163,7 +163,7 @@ TEST_P(ChartFlags, AreScaledAndCentredOnTheWeekdayCell) {
   host.Model().hooks.measure_picture = [&](TextView) {
     return standin::Size{4 * weekday_cell().width, weekday_cell().height};
   };
-  InstallFlagPictures();
+  InstallFlagPictures(*this);
   BaseSet_FTC(session, GetParam().fit_to_cell);
   Build(Date::FromYmd(2027, 2, 11), 1, 2);
 
@@ -227,6 +227,17 @@ TEST_F(ChartBuilder, TheFirstFailureIsShownOnceAndTheRestIsBuilt) {
   EXPECT_TRUE(told_with_alerts_on);
   EXPECT_THAT(Lines(u"A1:C8", Edge::kBottom), ElementsAre(kMediumBorder));
   EXPECT_EQ(ChartRange(), u"B4:C8");
+}
+
+TEST_F(ChartBuilder, HostCallsGrowInStepWithTheDays) {
+  InstallFlagPictures(*this);
+  const auto calls_for = [this](int32_t days) {
+    const int64_t before = host.Calls().Count();
+    Build(Date::FromYmd(2027, 1, 1), days, 2);
+    return static_cast<double>(host.Calls().Count() - before);
+  };
+  const double one_year = calls_for(365);
+  EXPECT_LE(calls_for(730), 2.1 * one_year);
 }
 
 TEST(ChartBuilderFailures, NoSingleFailureCostsEarlierWork) {

@@ -11,16 +11,10 @@
 namespace tarvelo::test {
 namespace {
 
-void InstallFlags(Rig& rig) {
-  for (const TextView name : {u"祭日.gif", u"特休.gif", u"祭日.jpg", u"特休.jpg"}) {
-    rig.system.files.Put(JoinPath(Utility_Program_Folder(rig.session), name), "picture");
-  }
-}
-
 // A workbook whose active sheet has a text, a line and that line's history.
 struct UsedWorkbook : Rig {
   UsedWorkbook() {
-    InstallFlags(*this);
+    InstallFlagPictures(*this);
     system.has_printer = true;
     display.expect_handler_errors = true;
     display.AnswerInput(u"新しい工程表");
@@ -133,7 +127,11 @@ Text NewSheetFixture::ChartRange() {
   return excel::AreaAddress(OpenHistory(session, IfMissing::kLeave).value().ChartRange().value());
 }
 
-void NewSheetFixture::InstallFlagPictures() { InstallFlags(*this); }
+void InstallFlagPictures(Rig& rig) {
+  for (const TextView name : {u"祭日.gif", u"特休.gif", u"祭日.jpg", u"特休.jpg"}) {
+    rig.system.files.Put(JoinPath(Utility_Program_Folder(rig.session), name), "picture");
+  }
+}
 
 void ExpectBuilderSurvivesFailures(Failing failing, const std::function<void(Rig&)>& build) {
   UsedWorkbook sound;

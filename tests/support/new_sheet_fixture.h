@@ -33,11 +33,11 @@ class NewSheetFixture : public Fixture {
   // As its history sheet records it.
   Text ChartRange();
 
-  void InstallFlagPictures();
-
  private:
   standin::Area AreaOf(TextView address) const;
 };
+
+void InstallFlagPictures(Rig& rig);
 
 enum class Failing { kEveryCall, kFirstAndLastOfEachKind };
 
