@@ -45,8 +45,8 @@ class ChartBuilder : public NewSheetFixture {
 TEST_F(ChartBuilder, DayUnitsGetMergedDatesMonthBandsAndRuledLines) {
   Build(Date::FromYmd(2027, 3, 31), 3, 2);
 
-  EXPECT_THAT(AllShown(u"A1:H9"), ElementsAre(u"2027年 3月", u"2027年 4月", u"31", u"1", u"2", u"水",
-                                              u"木", u"金"));
+  EXPECT_THAT(AllShown(u"A1:H9"),
+              ElementsAre(u"2027年 3月", u"2027年 4月", u"31", u"1", u"2", u"水", u"木", u"金"));
   EXPECT_TRUE(Cells(u"B1").Value().IsText());
   EXPECT_EQ(Cells(u"F3").Value(), Variant{Date::FromYmd(2027, 4, 2)});
   EXPECT_EQ(MergeAround(u"B1"), u"B1:C1");
@@ -135,8 +135,8 @@ TEST_F(ChartBuilder, NameBoxesGrowWithTheDay) {
     Build(Date::FromYmd(2027, 7, 7), 1, division);
     const standin::Box day = host.ActiveSheet().BoxOf({2, 2, 8, 1 + division});
     const standin::Shape& box = *ShapesOfType(ShapeType::kTextBox).at(0);
-    EXPECT_EQ(box.frame, (standin::Box{day.left + (day.width - width) / 2,
-                                       day.top + day.height / 4, width, day.height / 3}));
+    EXPECT_EQ(box.frame, (standin::Box{day.left + (day.width - width) / 2, day.top + day.height / 4,
+                                       width, day.height / 3}));
     EXPECT_EQ(box.text_frame.font.size, font_size);
     EXPECT_EQ(box.text_frame.orientation, xlVertical);
     EXPECT_FALSE(box.fill.visible);
@@ -192,9 +192,9 @@ TEST_F(ChartBuilder, ThreeClickInputIsLeftOff) {
 
 TEST_F(ChartBuilder, SettingsThatMakeNoChartAreRefusedBeforeAnythingChanges) {
   const std::pair<SettingKey, TextView> cases[] = {
-      {keys::Division, u"0"},      {keys::CreatRowCount, u"0"},
-      {keys::StartRow, u"3"},      {keys::CreatSheetColumnCount, u"-1"},
-      {keys::StartColumn, u"1"},   {keys::CreatSheetColumnCount, u"8192"},
+      {keys::Division, u"0"},       {keys::CreatRowCount, u"0"},
+      {keys::StartRow, u"3"},       {keys::CreatSheetColumnCount, u"-1"},
+      {keys::StartColumn, u"1"},    {keys::CreatSheetColumnCount, u"8192"},
       {keys::StartRow, u"1048478"}, {keys::Division, u"2147483647"},
       {keys::StartDate, u"来月"}};
   for (const auto& [key, value] : cases) {

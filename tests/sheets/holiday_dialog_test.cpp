@@ -105,7 +105,8 @@ TEST_F(HolidayDialog, AColourIsReleasedByOneClickAndChosenByTheNext) {
 }
 
 TEST_F(HolidayDialog, PublicHolidaysAreKeptInOrder) {
-  PutDataFile(u"祭日設定.ini", u"1103      文化|の日\r\n\r\nごみ\r\n0162      成人の日\r\n0505      五\r\n");
+  PutDataFile(u"祭日設定.ini",
+              u"1103      文化|の日\r\n\r\nごみ\r\n0162      成人の日\r\n0505      五\r\n");
   Work(2, [&] {
     EXPECT_EQ(dialog.List1.Value(), u"01月 第2月曜日                    |0162      成人の日");
     EXPECT_THAT((std::array{dialog.TUKI.Value(), dialog.Label2.Caption(), dialog.HI.Value(),

@@ -66,9 +66,10 @@ TEST_F(HolidayRulesTest, PrecedenceAndReleasedColoursDecideADayOfAllThreeKinds) 
 
 TEST_F(HolidayRulesTest, ReadsEveryFormOfLineAndSkipsTheMalformed) {
   PutDataFile(u"土日設定.ini", u"\r\n0037\r\n00x7\r\n005\r\n0057 第１\r\n0097\r\n0063\r\n");
-  PutDataFile(u"祭日設定.ini",
-              u"\r\n0504\r\n05x5      a\r\n0549      b\r\n0044      毎週水曜\r\n0572      第３月曜\r\n"
-              u"0672      六月\r\n0528      \r\n");
+  PutDataFile(
+      u"祭日設定.ini",
+      u"\r\n0504\r\n05x5      a\r\n0549      b\r\n0044      毎週水曜\r\n0572      第３月曜\r\n"
+      u"0672      六月\r\n0528      \r\n");
   PutDataFile(u"特休設定.ini", u"0507\r\n0507-0532 a\r\n0507-     b\r\n0514-0515 c\r\n0501      d");
   // May 2026 begins on a Friday.
   EXPECT_EQ(Fills(Date::FromYmd(2026, 5, 1), 31), "LA...P...U..PLL..P.P......PP.A.");

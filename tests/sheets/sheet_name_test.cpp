@@ -29,10 +29,10 @@ class SheetName : public NewSheetFixture {
 TEST_F(SheetName, IsAskedForUntilItIsFree) {
   Answer({u"4/1", u"Plan", u"PLAN", u"表A", u"本工事"});
   SheetName_Input(session, {4, 2, 9, 7});
-  EXPECT_THAT(display.MessageTexts(),
-              ElementsAre(kForbidden, u"すでにシート名「 Plan 」存在します。",
-                          u"すでにシート名「 PLAN 」存在します。",
-                          u"すでにシート名「 表A 」存在します。"));
+  EXPECT_THAT(
+      display.MessageTexts(),
+      ElementsAre(kForbidden, u"すでにシート名「 Plan 」存在します。",
+                  u"すでにシート名「 PLAN 」存在します。", u"すでにシート名「 表A 」存在します。"));
   EXPECT_EQ(display.input_boxes.back().initial, u"Sheet2");
   EXPECT_EQ(host.ActiveSheet().name, u"本工事");
   EXPECT_EQ(ChartRange(), u"B4:G9");

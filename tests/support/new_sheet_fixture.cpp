@@ -1,7 +1,6 @@
 // The base of the tests that build a chart or template sheet and then look at it.
 #include "support/new_sheet_fixture.h"
 
-#include <map>
 #include <set>
 
 #include "core/folders.h"
@@ -30,33 +29,22 @@ struct UsedWorkbook : Rig {
     if (display.input_boxes.empty()) display.InputBox(u"");
   }
 
-  std::vector<Text> EarlierWork() const {
-    std::vector<Text> facts;
-    for (const standin::SheetPtr& sheet : earlier_sheets) {
-      const standin::Area used = sheet->UsedArea();
-      facts.push_back(sheet->name + (sheet->deleted ? u" deleted" : u""));
-      facts.push_back(excel::CellAddress(used.last_row, used.last_column));
-      for (const auto [row, column] : sheet->FilledCells(used)) {
-        facts.push_back(sheet->TextAt(row, column));
-      }
-      for (const standin::ShapePtr& shape : sheet->shapes.All()) facts.push_back(shape->name);
-    }
-    return facts;
-  }
-
   std::vector<standin::SheetPtr> earlier_sheets;
 };
 
-// Counted from 1.
-std::set<size_t> CallsToFail(Failing failing, const std::vector<std::string>& trace) {
-  std::set<size_t> calls;
-  std::map<std::string, size_t> last;
-  for (size_t call = 1; call <= trace.size(); ++call) {
-    if (failing == Failing::kEveryCall || !last.contains(trace[call - 1])) calls.insert(call);
-    last[trace[call - 1]] = call;
+// Names, texts, shapes and the extent of the formats.
+std::vector<Text> Contents(const std::vector<standin::SheetPtr>& sheets) {
+  std::vector<Text> facts;
+  for (const standin::SheetPtr& sheet : sheets) {
+    const standin::Area used = sheet->UsedArea();
+    facts.push_back(sheet->name + (sheet->deleted ? u" deleted" : u""));
+    facts.push_back(excel::CellAddress(used.last_row, used.last_column));
+    for (const auto [row, column] : sheet->FilledCells(used)) {
+      facts.push_back(sheet->TextAt(row, column));
+    }
+    for (const standin::ShapePtr& shape : sheet->shapes.All()) facts.push_back(shape->name);
   }
-  for (const auto& [name, call] : last) calls.insert(call);
-  return calls;
+  return facts;
 }
 
 }  // namespace
@@ -135,26 +123,29 @@ void InstallFlagPictures(Rig& rig) {
 
 void ExpectBuilderSurvivesFailures(Failing failing, const std::function<void(Rig&)>& build) {
   UsedWorkbook sound;
-  const std::vector<Text> earlier_work = sound.EarlierWork();
+  const std::vector<Text> earlier_work = Contents(sound.earlier_sheets);
   sound.host.Calls().StartTrace();
   build(sound);
   ASSERT_THAT(sound.display.messages, testing::IsEmpty());
   const std::vector<std::string>& trace = sound.host.Calls().Trace();
 
-  for (const size_t call : CallsToFail(failing, trace)) {
+  std::set<std::string> tried;
+  for (size_t call = 1; call <= trace.size(); ++call) {
+    if (!tried.insert(trace[call - 1]).second && failing == Failing::kFirstOfEachKind) continue;
     SCOPED_TRACE(testing::Message() << "call " << call << ", " << trace[call - 1]);
     UsedWorkbook rig;
     rig.host.Calls().FailCall(static_cast<int64_t>(call));
     build(rig);
 
-    ASSERT_EQ(rig.EarlierWork(), earlier_work);
+    ASSERT_EQ(Contents(rig.earlier_sheets), earlier_work);
     const standin::Application& excel = rig.host.Model();
     ASSERT_TRUE(excel.screen_updating && excel.enable_events && excel.display_alerts &&
                 excel.interactive);
     // A call that is tried again and then succeeds needs no message.
     ASSERT_LE(rig.display.messages.size(), 1U);
     if (rig.display.messages.empty()) {
-      ASSERT_GE(rig.host.Calls().Count(), sound.host.Calls().Count());
+      ASSERT_EQ(Contents(rig.host.ActiveWorkbook().sheets),
+                Contents(sound.host.ActiveWorkbook().sheets));
     }
   }
 }

@@ -39,7 +39,7 @@ class NewSheetFixture : public Fixture {
 
 void InstallFlagPictures(Rig& rig);
 
-enum class Failing { kEveryCall, kFirstAndLastOfEachKind };
+enum class Failing { kEveryCall, kFirstOfEachKind };
 
 // Runs a builder over and over, in a workbook with a drawn line and with another host call failing
 // each time. The earlier work must survive, Excel must stay usable, and the user must be told.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "addin/addin.h"
+#include "forms/form.h"
 #include "runtime/convert.h"
 #include "screenshot.h"
 #include "spreadsheet/spreadsheet.h"

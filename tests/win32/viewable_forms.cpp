@@ -3,6 +3,9 @@
 
 #include "core/progress_window.h"
 #include "sample_form.h"
+#include "sheets/holiday_dialog.h"
+#include "templates/month_dialog.h"
+#include "templates/week_dialog.h"
 #include "text/edit_dialog.h"
 #include "text/phrase_input.h"
 #include "text/prompt_dialog.h"
@@ -25,6 +28,9 @@ void Progress(Session& session) {
 constexpr ViewableForm kForms[] = {
     {u"Dialog1", [](Session& s) { s.The<Dialog1>().Edit(Dialog1::kChangeCaption, u"<色赤>掘削"); }},
     {u"frmSplash", Progress},
+    {u"HINAGATA_Month", ShowMonthDialog},
+    {u"HINAGATA_Week", ShowWeekDialog},
+    {u"HolidayColor_SETTING", ShowHolidayCalendar},
     {u"InputBox",
      [](Session& s) { s.display.InputBox(u"名称を変更します。", u"データ変更", u"躯体"); }},
     {u"InteractiveForm", [](Session& s) { Utility_Interactive_Tag_Make(s); }},
