@@ -59,7 +59,7 @@ void SampleForm::DesignPages() {
   Swatch.Configure({.border = forms::Border::kSunken});
   Swatch.SetBackColor(forms::kBlue);
   warning.SetForeColor(forms::kRed);
-  for (int index = 0; index < 3; ++index) Tool[index].SetPicture(u"attributes/palette");
+  for (int index = 0; index < 3; ++index) Tool[index].SetPicture(u"holidays/hatch09");
   Tool[2].SetBackColor(forms::Rgb(255, 255, 204));
   Tool[3].MakeButtonLike();
 }

@@ -1,0 +1,314 @@
+// Forms as real windows, worked with the system's own mouse and keyboard input.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "forms/balloon.h"
+#include "sample_form.h"
+#include "win32/display/gdi.h"
+#include "win32/display/win32_display.h"
+#include "win32/wide.h"
+
+namespace tarvelo::test {
+namespace {
+
+using win32::Send;
+
+// A host's message loop, which does nothing for our windows.
+void Pump() {
+  for (MSG message{}; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+template <class Condition>
+bool PumpUntil(Condition holds) {
+  for (int round = 0; round < 500 && !holds(); ++round) {
+    Sleep(10);
+    Pump();
+  }
+  return holds();
+}
+
+// Runs the action from the next message loop, which may be a modal one.
+void Later(std::function<void()> action) {
+  static std::function<void()> pending;
+  pending = std::move(action);
+  SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT_PTR timer, DWORD) CALLBACK {
+    KillTimer(nullptr, timer);
+    std::exchange(pending, nullptr)();
+  });
+}
+
+Text NameOf(HWND window) {
+  wchar_t name[64]{};
+  GlobalGetAtomNameW(static_cast<ATOM>(HandleToULong(GetPropW(window, L"Tarvelo.Name"))), name, 64);
+  return win32::FromWide(name);
+}
+
+HWND WindowOf(const forms::Widget& widget) {
+  const HWND form = FindWindowW(win32::kFormClass, win32::Wide(widget.Owner().Caption()));
+  if (&widget == &widget.Owner()) return form;
+  HWND child = GetWindow(form, GW_CHILD);
+  while (child != nullptr && NameOf(child) != widget.Name()) child = GetWindow(child, GW_HWNDNEXT);
+  return child;
+}
+
+void PointAt(const forms::Widget& widget, POINT place) {
+  ClientToScreen(WindowOf(widget), &place);
+  SetCursorPos(place.x, place.y);
+  mouse_event(MOUSEEVENTF_MOVE, 1, 0, 0, 0);
+  Pump();
+}
+
+// The release is queued with the press, since some controls wait for it in a loop of their own.
+void Click(const forms::Widget& widget, POINT place = {6, 6}, int times = 1) {
+  PointAt(widget, place);
+  for (int click = 0; click < times; ++click) {
+    mouse_event(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  }
+  Pump();
+}
+
+void Press(BYTE key, BYTE modifier = 0) {
+  if (modifier != 0) keybd_event(modifier, 0, 0, 0);
+  keybd_event(key, 0, 0, 0);
+  keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+  if (modifier != 0) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
+  Pump();
+}
+
+POINT RowOf(const forms::ListBox& list, int row, int x = 60) {
+  return {x, static_cast<LONG>(Send(WindowOf(list), LB_GETITEMHEIGHT)) * row + 4};
+}
+
+COLORREF PixelOf(const forms::Widget& widget, int x, int y) {
+  Pump();
+  return GetPixel(win32::WindowDc{WindowOf(widget)}.Get(), x, y);
+}
+
+class DisplayTest : public testing::Test {
+ protected:
+  DisplayTest() { SetForegroundWindow(host); }
+  ~DisplayTest() override { DestroyWindow(host); }
+
+  HWND host = CreateWindowW(L"Static", L"Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200,
+                            nullptr, nullptr, nullptr, nullptr);
+  win32::Win32Display display;
+  SampleForm form{display};
+};
+
+TEST_F(DisplayTest, AModelessFormHasADialogsKeyboard) {
+  std::vector<int> previewed;
+  form.on_key_down = [&](forms::KeyEvent& key) { previewed.push_back(key.code); };
+  form.Days.on_key_press = [](char16_t& typed) { typed = typed == u'x' ? 0 : typed; };
+  form.Days.on_validate = [&] { return form.Days.Value() != u"710"; };
+  form.Show();
+
+  for (const BYTE key : {BYTE{'X'}, BYTE{'7'}, BYTE{VK_F10}, BYTE{VK_TAB}}) Press(key);
+  EXPECT_EQ(previewed, (std::vector<int>{'X', '7', VK_F10}));
+  EXPECT_EQ(form.Days.Value(), u"710");
+  EXPECT_EQ(GetFocus(), WindowOf(form.Days));
+
+  Press(VK_BACK);
+  Press(VK_TAB);
+  EXPECT_EQ(GetFocus(), WindowOf(form.Check));
+  Press(VK_SPACE);
+  EXPECT_TRUE(form.Check.Value());
+  Press(VK_TAB);
+  Press(VK_DOWN);
+  EXPECT_TRUE(form.Option[1].Value());
+  EXPECT_EQ(Send(WindowOf(form.Option[0]), BM_GETCHECK), BST_UNCHECKED);
+  Press('H', VK_MENU);
+  EXPECT_FALSE(form.Check.Value());
+  Press(VK_TAB, VK_CONTROL);
+  EXPECT_TRUE(IsWindowVisible(WindowOf(form.Slider1)));
+  EXPECT_FALSE(IsWindowVisible(WindowOf(form.List)));
+
+  Click(form.Notes);
+  Press(VK_RETURN);
+  EXPECT_TRUE(form.Notes.Value().starts_with(kCrLf) || Contains(form.Notes.Value(), u"一\r\n"));
+  Press('D', VK_MENU);
+  Press(VK_RETURN);
+  EXPECT_FALSE(form.IsVisible());
+}
+
+TEST_F(DisplayTest, TheMouseWorksListsAndTrees) {
+  int double_clicks = 0;
+  int steps = 0;
+  form.List.on_double_click = [&] { ++double_clicks; };
+  form.Arrows.on_up = [&] { steps += 10; };
+  form.Arrows.on_down = [&] { --steps; };
+  form.Show();
+
+  Click(form.List, RowOf(form.List, 1), 2);
+  EXPECT_EQ(form.List.Index(), 1);
+  EXPECT_EQ(double_clicks, 1);
+  Click(form.Several, RowOf(form.Several, 0));
+  EXPECT_EQ(form.Several.SelectedIndexes(), (std::vector{0, 2}));
+  Click(form.Ticked, RowOf(form.Ticked, 2, 4));
+  Click(form.Ticked, RowOf(form.Ticked, 1));
+  EXPECT_TRUE(form.Ticked.IsTicked(1) && form.Ticked.IsTicked(2));
+  Click(form.Arrows, {6, 6});
+  Click(form.Arrows, {6, 90});
+  EXPECT_EQ(steps, 9);
+
+  Click(form.Tree1, {40, 6});
+  EXPECT_EQ(form.Tree1.Selected(), u"K1");
+  form.Tree1.Remove(u"K1");
+  EXPECT_EQ(Send(WindowOf(form.Tree1), TVM_GETCOUNT), 1);
+
+  Click(form.Combo);
+  Press(VK_DOWN);
+  Press(VK_RETURN);
+  EXPECT_EQ(form.Combo.Value(), u"点線");
+  EXPECT_TRUE(form.IsVisible());
+  Click(form.Editable, {80, 8});
+  Press(VK_END);
+  Press('2');
+  EXPECT_EQ(form.Editable.Value(), u"実線2");
+  EXPECT_EQ(form.Editable.Index(), forms::kNoItem);
+}
+
+TEST_F(DisplayTest, TheMouseWorksPagesButtonsAndTheWheel) {
+  std::vector<int> released;
+  int turns = 0;
+  form.Tool[0].on_mouse_up = [&](const forms::MouseEvent& up) { released.push_back(up.button); };
+  form.on_wheel = [&](int delta) { turns += delta; };
+  form.Days.on_validate = [] { return false; };
+  form.Show();
+
+  mouse_event(MOUSEEVENTF_WHEEL, 0, 0, WHEEL_DELTA, 0);
+  Click(form.Check);
+  EXPECT_EQ(turns, WHEEL_DELTA);
+  EXPECT_FALSE(form.Check.Value());
+  form.Days.on_validate = nullptr;
+
+  Click(form.Tabs1, {250, 8});
+  Click(form.Tool[0]);
+  mouse_event(MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
+  Click(form.Slider1, {150, 10});
+  EXPECT_TRUE(form.Tool[0].Value());
+  EXPECT_EQ(released, (std::vector{forms::kLeftButton, forms::kRightButton}));
+  EXPECT_GT(form.Slider1.Value(), 0);
+
+  form.Swatch.SetBackColor(forms::kRed);
+  EXPECT_EQ(PixelOf(form.Swatch, 5, 5), RGB(255, 0, 0));
+}
+
+TEST_F(DisplayTest, ChangesFromCodeShowAtOnceAndRaiseNothingTwice) {
+  int changes = 0;
+  form.Show();
+  form.Days.on_change = [&] { ++changes; };
+  form.Days.Select(1);
+  form.Days.ReplaceSelection(u"表");
+  EXPECT_EQ(win32::WindowText(WindowOf(form.Days)), u"1表0");
+  EXPECT_EQ(changes, 1);
+
+  form.List.Insert(1, u"新");
+  form.List.Remove(0);
+  form.List.SetIndex(2);
+  wchar_t row[16]{};
+  Send(WindowOf(form.List), LB_GETTEXT, 0, row);
+  EXPECT_EQ(win32::FromWide(row), u"新");
+  EXPECT_EQ(Send(WindowOf(form.List), LB_GETCOUNT), 3);
+  EXPECT_EQ(Send(WindowOf(form.List), LB_GETCURSEL), 2);
+
+  form.Timer1.on_tick = [&] { form.Unload(); };
+  form.Timer1.Start(10);
+  EXPECT_TRUE(PumpUntil([&] { return !form.IsLoaded(); }));
+}
+
+TEST_F(DisplayTest, ModalFormsDisableAllOtherWindowsAndGiveThemBack) {
+  int activations = 0;
+  std::optional<Text> answer;
+  form.on_window_active = [&](bool active) { activations += active; };
+  form.Check.on_click = [&] { answer = display.PasswordInputBox(u"合言葉", u"入力"); };
+  Later([&] {
+    EXPECT_FALSE(IsWindowEnabled(host));
+    Later([&] {
+      EXPECT_FALSE(IsWindowEnabled(WindowOf(form)));
+      EXPECT_EQ(Send(GetFocus(), EM_GETPASSWORDCHAR), L'*');
+      Press('A');
+      Press(VK_RETURN);
+    });
+    Click(form.Check);
+    EXPECT_FALSE(IsWindowEnabled(host));
+    Press(VK_ESCAPE);
+  });
+  form.ShowModal();
+
+  EXPECT_EQ(answer, u"a");
+  EXPECT_EQ(activations, 2);
+  EXPECT_TRUE(IsWindowEnabled(host));
+  EXPECT_EQ(GetActiveWindow(), host);
+
+  Later([] { Press(VK_ESCAPE); });
+  EXPECT_EQ(display.PasswordInputBox(u"合言葉"), std::nullopt);
+  Later([] { Press(VK_RETURN); });
+  EXPECT_EQ(display.PasswordInputBox(u"合言葉"), u"");
+}
+
+TEST_F(DisplayTest, AnErrorInAHandlerIsShownAndTheFormStaysUsable) {
+  Text title;
+  form.Check.on_click = [] { throw Error(kOverflow); };
+  form.Show();
+  Later([&] {
+    title = win32::WindowText(GetActiveWindow());
+    PostMessageW(GetActiveWindow(), WM_CLOSE, 0, 0);
+  });
+  Send(WindowOf(form.Check), BM_CLICK);
+  EXPECT_EQ(title, u"エラー");
+  Click(form.Cancel);
+  EXPECT_FALSE(form.IsLoaded());
+}
+
+TEST_F(DisplayTest, ABalloonComesUpWhereThePointerRests) {
+  const auto tip_is_up = [] { return IsWindowVisible(FindWindowW(TOOLTIPS_CLASSW, nullptr)); };
+  form.Show();
+  forms::CTooltip balloon;
+  balloon.SetBalloon(true);
+  balloon.SetTipText(u"一行目\r\n二行目");
+  balloon.Create(form);
+  PointAt(form, {20, 300});
+  EXPECT_TRUE(PumpUntil(tip_is_up));
+  balloon.Destroy();
+  EXPECT_FALSE(tip_is_up());
+}
+
+// Wine does not count GDI objects, but tells the kind of whatever is in a slot of their table.
+int CountGdiObjects() {
+  const int counted = static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
+  if (counted != 0) return counted;
+  int found = 0;
+  for (ULONG slot = 1; slot <= 0xFFFF; ++slot) found += GetObjectType(ULongToHandle(slot)) != 0;
+  return found;
+}
+
+TEST_F(DisplayTest, OpeningAndClosingLeavesNothingBehind) {
+  const auto cycle = [&] {
+    form.Show();
+    Send(WindowOf(form.Days), WM_MOUSEMOVE);
+    form.Tabs1.SetCurrent(1);
+    Pump();
+    Send(WindowOf(form.Cancel), BM_CLICK);
+    Pump();
+  };
+  cycle();
+  cycle();
+  const size_t windows = win32::ThreadWindows().size();
+  const int objects = CountGdiObjects();
+  const win32::Gdi<HBRUSH> probe{CreateSolidBrush(0)};
+  ASSERT_EQ(CountGdiObjects(), objects + 1);
+
+  for (int round = 0; round < 200; ++round) cycle();
+  EXPECT_EQ(win32::ThreadWindows().size(), windows);
+  EXPECT_EQ(CountGdiObjects(), objects + 1);
+  EXPECT_EQ(GlobalFindAtomW(L"Slider1"), 0);
+}
+
+}  // namespace
+}  // namespace tarvelo::test
