@@ -53,6 +53,10 @@ start_server() {
   use_display
   # Started here, Windows' own background programs do not hold on to the caller's output.
   "$wine" cmd /c exit
+  # The hidden display has no window manager, for which Wine would wait whenever it hides a window.
+  local managed=N
+  [ -z "${TARVELO_DISPLAY:-}" ] || managed=Y
+  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f
 }
 
 replace_font() {

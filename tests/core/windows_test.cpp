@@ -48,7 +48,8 @@ TEST(Excel97InputTest, AsksOnlyUnderExcel97OutsideTheNtFamily) {
   rig.display.AnswerInput(std::nullopt);
   EXPECT_EQ(Excel97_InputBox(rig.session, u"元", u"問"), u"新");
   EXPECT_EQ(Excel97_InputBox(rig.session, u"元", u"NULL"), u"元");
-  EXPECT_EQ(rig.display.input_boxes.at(0).prompt, u"Excel97は、こちらから入力して下さい。\r\n\r\n問");
+  EXPECT_EQ(rig.display.input_boxes.at(0).prompt,
+            u"Excel97は、こちらから入力して下さい。\r\n\r\n問");
   EXPECT_EQ(rig.display.input_boxes.at(1).prompt, u"Excel97は、こちらから入力して下さい。");
 }
 

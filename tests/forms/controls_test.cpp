@@ -99,7 +99,9 @@ TEST_F(ControlsTest, ValidateHoldsTheFocusAgainstAllButEscapeAndExemptButtons) {
 
 TEST_F(ControlsTest, TheFormSeesKeysFirstAndCanTakeThem) {
   std::vector<int> seen;
-  form.on_key_down = [](forms::KeyEvent& key) { key.code = key.code == forms::kKeyF1 ? 0 : key.code; };
+  form.on_key_down = [](forms::KeyEvent& key) {
+    key.code = key.code == forms::kKeyF1 ? 0 : key.code;
+  };
   form.Field.on_key_down = [&](forms::KeyEvent& key) { seen.push_back(key.code); };
   user::Press(form, forms::kKeyF1);
   user::Press(form, forms::kKeyHome);

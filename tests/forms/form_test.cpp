@@ -143,8 +143,8 @@ TEST_F(FormTest, ABalloonTakesSomeSettingsOnlyWhenItIsCreated) {
   balloon.Create(a);
   balloon.SetTitle(u"二");
   balloon.SetBalloon(true);
-  EXPECT_EQ(a.GetTip(), (forms::Tip{.text = u"本文", .title = u"一", .delay_ms = 200,
-                                    .visible_ms = 1000000}));
+  EXPECT_EQ(a.GetTip(),
+            (forms::Tip{.text = u"本文", .title = u"一", .delay_ms = 200, .visible_ms = 1000000}));
 
   balloon.SetIcon(forms::TipIcon::kInformation);
   balloon.SetForeColor(forms::kBlack);
