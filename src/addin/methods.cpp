@@ -17,6 +17,8 @@
 #include "drawing/history.h"
 #include "drawing/right_click.h"
 #include "drawing/three_click.h"
+#include "redraw/history_dialog.h"
+#include "redraw/marking.h"
 #include "runtime/object.h"
 #include "sheets/holiday_toggle.h"
 #include "sheets/sheet_name.h"

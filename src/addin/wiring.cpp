@@ -2,6 +2,7 @@
 #include "addin/addin.h"
 
 #include "core/settings.h"
+#include "redraw/driver.h"
 #include "drawing/history_upkeep.h"
 #include "templates/month_dialog.h"
 #include "templates/week_dialog.h"
@@ -13,7 +14,9 @@ namespace {
 // Stands where the subsystem is still to be built.
 constexpr auto kNotBuilt = [](auto&&...) {};
 
-void Connect(RedrawServices& redraw, [[maybe_unused]] Session& s) { redraw.AI_ReDraw = kNotBuilt; }
+void Connect(RedrawServices& redraw, Session& s) {
+  redraw.AI_ReDraw = [&s] { AI_ReDraw(s); };
+}
 
 void Connect(TextServices& text, Session& s) {
   text.Advanced_Input_Form_Show = [&s](bool no_stop) { Advanced_Input_Form_Show(s, no_stop); };
@@ -30,6 +33,7 @@ void Connect(ToolbarServices& toolbar, [[maybe_unused]] Session& s) {
   toolbar.ZokuseiCombo_Load = kNotBuilt;
   toolbar.LayerCombo_Load = kNotBuilt;
   toolbar.Refresh_ULine = kNotBuilt;
+  toolbar.Refresh_KouteiDumy = kNotBuilt;
   toolbar.Refresh_MojiPosition = kNotBuilt;
   toolbar.CurrentLayer = [&s] { return LineGet_Layer(s); };
   toolbar.PaintFunctionKey = kNotBuilt;

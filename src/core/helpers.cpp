@@ -29,8 +29,7 @@ int32_t Windows_PlatformId(Session& session) { return session.system.PlatformId(
 void Excel_Stop(Session& session) { session.XlApp.SetInteractive(false); }
 
 void Excel_Start(Session& session) {
-  // A busy Excel can reject a call, and being left frozen is worth a second try.
-  if (CarryOn([&] { session.XlApp.SetInteractive(true); })) session.XlApp.SetInteractive(true);
+  TryTwice([&] { session.XlApp.SetInteractive(true); });
 }
 
 void Sound_Beep(Session& session, Sound sound) { session.system.PlayBeep(sound); }

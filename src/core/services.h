@@ -34,6 +34,7 @@ struct ToolbarServices {
   std::function<void()> LayerCombo_Load;
   std::function<void()> Refresh_ULine;
   std::function<void()> Refresh_MojiPosition;
+  std::function<void(bool allow_dialog)> Refresh_KouteiDumy;
   // The text of the layer box.
   std::function<Text()> CurrentLayer;
   // Paints the box of F1 to F12 in its preset's colour, or as free.

@@ -2,6 +2,7 @@
 // y growing downwards; angles are radians from the vertical.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -25,7 +26,7 @@ int32_t WholePart(double value);
 struct Cell {
   int32_t row = 0;
   int32_t column = 0;
-  bool operator==(const Cell&) const = default;
+  auto operator<=>(const Cell&) const = default;
 };
 
 // A line's cells are named by the row whose bottom edge, and the column whose left edge, the point

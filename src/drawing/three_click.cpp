@@ -61,7 +61,11 @@ void TP_GetPoint(Session& session, const Text& sheet, Cell cell, const Variant& 
   if (!failure) return;
 
   TP_ClearPoints(session);
-  if (drawing) session.display.Message(u"エラーを検出しました", u"作業中止");
+  if (drawing) ReportWorkStopped(session);
+}
+
+void ReportWorkStopped(Session& session) {
+  session.display.Message(u"エラーを検出しました", u"作業中止");
 }
 
 void TP_Reset_Trapped(Session& session) {

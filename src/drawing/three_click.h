@@ -14,4 +14,7 @@ void TP_GetPoint(Session& session, const Text& sheet, Cell cell, const Variant& 
 // Drops the clicks like TP_ClearPoints, but answers a failure with a message.
 void TP_Reset_Trapped(Session& session);
 
+// Tells the user that a drawing or redrawing has failed.
+void ReportWorkStopped(Session& session);
+
 }  // namespace tarvelo

@@ -62,13 +62,22 @@ std::optional<Error> CarryOn(Step&& step) {
   }
 }
 
+// For a step that must not be left undone and does no harm when repeated: a busy Excel can reject
+// a call. A second failure is handed on.
+template <class Step>
+void TryTwice(Step&& step) {
+  if (CarryOn(step)) step();
+}
+
 // Carries on through a series of steps and remembers the first failure among them.
 class FirstError {
  public:
+  // Says whether the step succeeded.
   template <class Step>
-  void CarryOn(Step&& step) {
-    auto failure = tarvelo::CarryOn(step);
-    if (!first_) first_ = std::move(failure);
+  bool CarryOn(Step&& step) {
+    const std::optional<Error> failure = tarvelo::CarryOn(step);
+    if (!first_) first_ = failure;
+    return !failure;
   }
 
   const std::optional<Error>& Get() const { return first_; }

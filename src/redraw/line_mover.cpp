@@ -1,0 +1,99 @@
+// Redraws lines one by one, so that a failure costs none of them.
+#include "redraw/line_mover.h"
+
+#include <algorithm>
+
+#include "attributes/presets.h"
+#include "drawing/history.h"
+#include "drawing/three_point_line.h"
+#include "excel/shape.h"
+#include "runtime/convert.h"
+#include "runtime/scope.h"
+
+namespace tarvelo {
+
+void InterruptProgress(Session& session, TextView message, TextView title) {
+  auto& window = session.The<frmSplash>();
+  window.Hide();
+  session.display.Message(message, title);
+  window.Show();
+}
+
+LineMover::LineMover(Session& session, Rireki_Sheet history)
+    : session_(session), history_(std::move(history)), sheet_(session.XlApp.ActiveSheet()) {}
+
+void LineMover::Move(const LineMove& move) {
+  Rireki_Row& line = lines_.emplace_back(move.line);
+  if (move.pushed_out) {
+    pushed_out_.push_back(line);
+    names_.push_back({line.anchor, std::nullopt});
+    return;
+  }
+  const auto failure = CarryOn([&] { Redraw(move, line); });
+  names_.push_back({move.line.anchor, line.anchor});
+  if (failure) {
+    InterruptProgress(session_,
+                      u"エラー番号:" + ToText(failure->Number()) + u" / 図形番号:" + move.line.group,
+                      u"Excel内部エラー発生");
+  }
+}
+
+// `line` changes at the moment that its history row does.
+void LineMover::Redraw(const LineMove& move, Rireki_Row& line) {
+  const excel::Shapes shapes = sheet_.Shapes();
+  const excel::Shape old_shape = shapes.Item(line.group);
+  const bool hidden = !old_shape.Visible();
+
+  if (applied_ != line.attributes) {
+    applied_.reset();
+    Zokusei_Apply(session_, ZokuseiRecord::ParseLineAttrString(line.attributes));
+    applied_ = line.attributes;
+  }
+  const auto direction = line.reversed ? LineDirection::kReversed : LineDirection::kForwards;
+  if (TP_DrawCells(session_, move.cells, line.row, direction) != DrawResult::kDrawn) {
+    throw Error(kInvalidArgument);
+  }
+
+  Rireki_Row moved = line;
+  moved.group = session_.LastLineName;
+  moved.cells = move.cells;
+  moved.anchor = move.anchor;
+  ScopeExit discard{[&] { shapes.Item(session_.LastLineName).Delete(); }};
+  // The drawer has moved the label by now, so going on is better than going back.
+  TryTwice([&] {
+    if (hidden) shapes.Item(moved.group).SetVisible(false);
+    history_.WritePlace(moved);
+  });
+  discard.Dismiss();
+  line = std::move(moved);
+  TryTwice([&] { old_shape.Delete(); });
+}
+
+void LineMover::HandOverName(Cell from, const Rireki_Row& line) {
+  lines_.push_back(line);
+  names_.push_back({from, line.anchor});
+}
+
+void LineMover::MoveNames(FirstError& errors) {
+  for (const size_t stayed : MoveAnchorTexts(sheet_, names_, errors)) {
+    // The row has to lead to the name, wherever that is.
+    lines_[stayed].anchor = names_[stayed].from;
+    errors.CarryOn([&] { TryTwice([&] { history_.WritePlace(lines_[stayed]); }); });
+  }
+}
+
+void LineMover::DeletePushedOut(const NowMessage& progress, TextView message, FirstError& errors) {
+  if (pushed_out_.empty()) return;
+  std::sort(pushed_out_.begin(), pushed_out_.end(),
+            [](const Rireki_Row& a, const Rireki_Row& b) { return a.row > b.row; });
+  NowMessage_ShowProgress(session_, message);
+  progress.SetRange(0, static_cast<int>(pushed_out_.size()));
+  int done = 0;
+  for (const Rireki_Row& line : pushed_out_) {
+    // Its own name is gone already, and the cell may hold another line's by now.
+    errors.CarryOn([&] { EraseLine(session_, history_, line, AnchorText::kKeep); });
+    progress.SetProgress(++done);
+  }
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,45 @@
+// Carrying out the planned moves on the sheet and in its history.
+#pragma once
+
+#include <vector>
+
+#include "core/progress_window.h"
+#include "core/session.h"
+#include "redraw/anchor_texts.h"
+#include "redraw/move_plan.h"
+
+namespace tarvelo {
+
+// Shows a message with the progress window out of its way, and Excel still switched off.
+void InterruptProgress(Session& session, TextView message, TextView title);
+
+// ReDrawMSG has to be "AI" while lines are drawn.
+class LineMover {
+ public:
+  LineMover(Session& session, Rireki_Sheet history);
+
+  // Draws the line at its new place, and only then deletes the old one. When that fails the user is
+  // told, and the line stays as it was.
+  void Move(const LineMove& move);
+  // The line is in its place already, but its name is still in another cell.
+  void HandOverName(Cell from, const Rireki_Row& line);
+
+  // These end the work, in this order, whatever has failed before.
+  void MoveNames(FirstError& errors);
+  void DeletePushedOut(const NowMessage& progress, TextView message, FirstError& errors);
+
+ private:
+  void Redraw(const LineMove& move, Rireki_Row& line);
+
+  Session& session_;
+  const Rireki_Sheet history_;
+  const excel::Sheet sheet_;
+  // The attributes that the settings hold, which neighbouring lines mostly share.
+  std::optional<Text> applied_;
+  // The lines as they now stand, each with the way that its name has yet to go.
+  std::vector<Rireki_Row> lines_;
+  std::vector<AnchorMove> names_;
+  std::vector<Rireki_Row> pushed_out_;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,188 @@
+// The plain shift and the redraw in working days.
+#include "redraw/move_plan.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/zokusei_record.h"
+#include "runtime/error.h"
+
+namespace tarvelo {
+namespace {
+
+// Far beyond any sheet. Sums stop here, whatever numbers a damaged history holds.
+constexpr int64_t kFar = 1 << 30;
+
+int32_t Bounded(int64_t value) { return static_cast<int32_t>(std::clamp(value, -kFar, kFar)); }
+
+// The value, moved as far as something that went from `from` to `to`.
+int32_t Follow(int32_t value, int32_t from, int32_t to) {
+  return Bounded(int64_t{value} + to - from);
+}
+
+// Unlike std::clamp it bears a range that ends before it begins.
+int32_t Within(int32_t value, int32_t first, int32_t last) {
+  return value < first ? first : std::min(value, last);
+}
+
+// A limit of the stored range, or `unset` in its place.
+int32_t Limit(int32_t stored, int32_t unset, int32_t sheet_size) {
+  return stored == 0 ? unset : Within(stored, 1, sheet_size);
+}
+
+Hani_Range FilledIn(const ChartLimits& limits, int32_t unset_last_column) {
+  const auto& [range, rows, columns] = limits;
+  return {Limit(range.first_row, 1, rows), Limit(range.first_column, 1, columns),
+          Limit(range.last_row, rows, rows), Limit(range.last_column, unset_last_column, columns)};
+}
+
+// A bend lies on the bottom edge of its row, and the last row has none.
+int32_t BendRowOnSheet(int32_t row, const ChartLimits& limits) {
+  return Within(row, 1, limits.sheet_rows - 1);
+}
+
+int32_t MiddleColumn(const LineCells& cells) { return (cells.start.column + cells.end.column) / 2; }
+
+LineMove Shifted(const Rireki_Row& line, Cell from, Cell to, const ChartLimits& limits) {
+  const Hani_Range range = FilledIn(limits, limits.sheet_columns - 1);
+  const auto row = [&](int32_t old) {
+    return Within(Follow(old, from.row, to.row), range.first_row, range.last_row);
+  };
+  const auto column = [&](int32_t old) { return Follow(old, from.column, to.column); };
+  const auto AI_Hani_Clamp = [&](Cell old) {
+    return Cell{row(old.row), Within(column(old.column), range.first_column, range.last_column)};
+  };
+
+  const auto& [start, bend, end] = line.cells;
+  const LineCells cells{.start = AI_Hani_Clamp(start),
+                        .bend = {BendRowOnSheet(row(bend.row), limits),
+                                 Within(column(bend.column), 1, limits.sheet_columns)},
+                        .end = AI_Hani_Clamp(end)};
+  return {.line = line,
+          .cells = cells,
+          .anchor = {row(line.anchor.row), MiddleColumn(cells)},
+          .pushed_out =
+              column(start.column) > range.last_column || column(end.column) < range.first_column};
+}
+
+// The drawer leaves holidays out of a line's working days only where it dots them.
+bool SkipsHolidays(const Rireki_Row& line) {
+  const auto attributes = ZokuseiRecord::ParseLineAttrString(line.attributes);
+  bool skips = false;
+  // Damaged attributes are reported when the line is drawn.
+  CarryOn([&] {
+    skips = attributes.GetFlag(ZokuseiField::kHolidayDot) &&
+            attributes.GetWhole(ZokuseiField::kLineStyleLine) == 0;
+  });
+  return skips;
+}
+
+class RoutePlanner {
+ public:
+  RoutePlanner(const ChartLimits& limits, const std::function<bool(int32_t)>& is_holiday)
+      : limits_(limits),
+        range_(limits.range.first_column == 0
+                   ? Hani_Range{1, 2, limits.sheet_rows, limits.sheet_columns}
+                   : FilledIn(limits, limits.sheet_columns)),
+        is_holiday_(is_holiday) {}
+
+  // The line with one of its ends put at a cell.
+  LineMove Route_Line_ReDraw(const Rireki_Row& line, LineEnd hung_by, Cell at) const {
+    const LineCells& old = line.cells;
+    const Cell far{Follow(CellAt(old, Opposite(hung_by)).row, CellAt(old, hung_by).row, at.row),
+                   FarColumn(line, hung_by, at.column)};
+    const auto [start, end] = hung_by == LineEnd::kStart ? std::pair{at, far} : std::pair{far, at};
+
+    const LineCells cells{
+        .start = {Route_Row_Clamp(start.row), Route_Col_Clamp(start.column, LineEnd::kStart)},
+        .bend = Bend(line, start, end),
+        .end = {Route_Row_Clamp(end.row), Route_Col_Clamp(end.column, LineEnd::kEnd)}};
+    const int32_t anchor_row = Follow(line.anchor.row, old.bend.row, cells.bend.row);
+    return {.line = line,
+            .cells = cells,
+            .anchor = {Within(anchor_row, 1, limits_.sheet_rows), MiddleColumn(cells)},
+            .pushed_out = start.column > range_.last_column || end.column <= range_.first_column};
+  }
+
+ private:
+  // Both end columns count among a line's working days.
+  int32_t FarColumn(const Rireki_Row& line, LineEnd hung_by, int32_t near) const {
+    const int32_t step = hung_by == LineEnd::kStart ? 1 : -1;
+    int64_t days_left = line.working_days.value_or(0);
+    int32_t column = near;
+    if (SkipsHolidays(line)) {
+      for (; days_left > 0 && std::abs(column) <= limits_.sheet_columns; column += step) {
+        // The drawer counted the end column without looking at it.
+        const bool is_end = hung_by == LineEnd::kEnd && column == near;
+        if (is_end || column == 0 || !is_holiday_(std::abs(column))) --days_left;
+      }
+    }
+    return Bounded(column + (days_left - 1) * step);
+  }
+
+  Cell Bend(const Rireki_Row& line, Cell start, Cell end) const {
+    const LineCells& old = line.cells;
+    Cell bend{Follow(old.bend.row, old.start.row, start.row),
+              Follow(old.bend.column, old.start.column, start.column)};
+    // A line of one day is upright; this keeps the drawer from making a diagonal of it.
+    if (line.working_days == 1 && old.start.row != old.end.row) {
+      const auto [top, bottom] = std::minmax(old.start.row, old.end.row);
+      if (old.bend.row > top && old.bend.row < bottom) bend.row = end.row;
+      bend.column = start.column + 2;
+    }
+    return {BendRowOnSheet(bend.row, limits_), bend.column};
+  }
+
+  int32_t Route_Row_Clamp(int32_t row) const {
+    return Within(row, range_.first_row, range_.last_row);
+  }
+
+  // A line may end on the far edge of the last column.
+  int32_t Route_Col_Clamp(int32_t column, LineEnd end) const {
+    const int32_t last = end == LineEnd::kEnd ? range_.last_column + 1 : range_.last_column;
+    return Within(column, range_.first_column, std::min(last, limits_.sheet_columns));
+  }
+
+  const ChartLimits& limits_;
+  const Hani_Range range_;
+  const std::function<bool(int32_t)>& is_holiday_;
+};
+
+}  // namespace
+
+std::vector<LineMove> AI_Line_Shift(std::span<const Rireki_Row> lines,
+                                    const Replacement& replacement, const ChartLimits& limits) {
+  LineGraph graph{lines};
+  std::vector<LineMove> moves;
+  for (const LineEnd side : {LineEnd::kStart, LineEnd::kEnd}) {
+    const Cell from = CellAt(replacement.before, side);
+    for (const Reached reached : graph.AI_Connect_Search(from)) {
+      moves.push_back(Shifted(lines[reached.line], from, CellAt(replacement.after, side), limits));
+      moves.back().follows = side;
+    }
+  }
+  return moves;
+}
+
+std::vector<LineMove> Route_ReDraw(std::span<const Rireki_Row> lines,
+                                   const Replacement& replacement, const ChartLimits& limits,
+                                   const std::function<bool(int32_t column)>& is_holiday) {
+  const RoutePlanner planner{limits, is_holiday};
+  LineGraph graph{lines};
+  std::vector<LineMove> moves;
+  for (const LineEnd side : {LineEnd::kStart, LineEnd::kEnd}) {
+    // Where each step's line now ends, on the side that the search went on from.
+    std::vector<Cell> far_ends;
+    for (const RouteStep& step : graph.Route_Search(CellAt(replacement.before, side))) {
+      const auto [line, hung_by] = step.reached;
+      const Cell at = step.after ? far_ends[*step.after] : CellAt(replacement.after, side);
+      LineMove& move = moves.emplace_back(planner.Route_Line_ReDraw(lines[line], hung_by, at));
+      move.follows = side;
+      move.opens_route = step.opens_route;
+      far_ends.push_back(CellAt(move.cells, Opposite(hung_by)));
+    }
+  }
+  return moves;
+}
+
+}  // namespace tarvelo
