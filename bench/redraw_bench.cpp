@@ -31,7 +31,8 @@ BENCHMARK(DrawChain)->Apply(AtSizes<200, 1000, 2000>);
 void MarkLine(benchmark::State& state) {
   Chain chain;
   chain.Draw(state);
-  for ([[maybe_unused]] auto iteration : state) Measure(state, chain, [&] { chain.MarkFirstLine(); });
+  for ([[maybe_unused]] auto iteration : state)
+    Measure(state, chain, [&] { chain.MarkFirstLine(); });
 }
 BENCHMARK(MarkLine)->Apply(AtSizes<200, 1000, 2000>);
 

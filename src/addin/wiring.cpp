@@ -2,8 +2,8 @@
 #include "addin/addin.h"
 
 #include "core/settings.h"
-#include "redraw/driver.h"
 #include "drawing/history_upkeep.h"
+#include "redraw/driver.h"
 #include "templates/month_dialog.h"
 #include "templates/week_dialog.h"
 #include "text/phrase_input.h"

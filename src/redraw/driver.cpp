@@ -163,19 +163,19 @@ class Redraw {
       limits.range = *range;
       return limits;
     }
-    InterruptProgress(session_, u"作図範囲のデータが不正です。\r\n\r\n作図範囲の制限を解除しました。",
-                      u"注意");
+    InterruptProgress(
+        session_, u"作図範囲のデータが不正です。\r\n\r\n作図範囲の制限を解除しました。", u"注意");
     limits.range = {1, 2, limits.sheet_rows, limits.sheet_columns};
     history_.SetChartRange(limits.range);
     return limits;
   }
 
   void Move(std::span<const LineMove> moves) {
+    const BorrowedSettings mode{session_, {keys::ReDrawMSG}};
     BaseSet_ReDrawMSG(session_, Text{kRedrawMoving});
     // Each line is drawn in its own settings; the user goes on with those of the new one.
-    const ScopeExit settings_back{[&] {
-      Zokusei_Apply(session_, ZokuseiRecord::ParseLineAttrString(NewLine().attributes));
-    }};
+    const ScopeExit settings_back{
+        [&] { Zokusei_Apply(session_, ZokuseiRecord::ParseLineAttrString(NewLine().attributes)); }};
     RouteCaptions captions{moves};
     progress_.SetRange(0, std::max(static_cast<int>(moves.size()), 1));
     int done = 0;

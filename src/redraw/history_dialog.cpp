@@ -149,7 +149,8 @@ void History::FillLayerList() {
 Text History::History_TipText(int index) const {
   const auto& [line, name] = entries_.at(index);
   return u"【図形名】\r\n" + line.group + u"\r\n\r\n【工程名】\r\n" +
-         Utility_BR_To_NewLine(name, LineBreak::kForDialogs) + u"\r\n\r\n【画層名】\r\n" + line.layer;
+         Utility_BR_To_NewLine(name, LineBreak::kForDialogs) + u"\r\n\r\n【画層名】\r\n" +
+         line.layer;
 }
 
 void History::OK_Click() {
@@ -161,7 +162,8 @@ void History::OK_Click() {
 
 void History::CommandButton1_Click() {
   Unload();
-  if (session_.display.AskOkCancel(u"全てのラインを消去してもいいですか?", u"注意")) Erase(entries_);
+  if (session_.display.AskOkCancel(u"全てのラインを消去してもいいですか?", u"注意"))
+    Erase(entries_);
 }
 
 void History::List1_DblClick() {

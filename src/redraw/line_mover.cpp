@@ -32,9 +32,9 @@ void LineMover::Move(const LineMove& move) {
   const auto failure = CarryOn([&] { Redraw(move, line); });
   names_.push_back({move.line.anchor, line.anchor});
   if (failure) {
-    InterruptProgress(session_,
-                      u"エラー番号:" + ToText(failure->Number()) + u" / 図形番号:" + move.line.group,
-                      u"Excel内部エラー発生");
+    InterruptProgress(
+        session_, u"エラー番号:" + ToText(failure->Number()) + u" / 図形番号:" + move.line.group,
+        u"Excel内部エラー発生");
   }
 }
 

@@ -40,13 +40,15 @@ TEST_F(HistoryDialog, ListsTheLinesThatAreLeftNewestFirst) {
   shapes.Delete(shapes.Find(lines[4].text_box));
 
   Open([&](History& dialog) {
-    EXPECT_THAT(dialog.HSList.Items(),
-                ElementsAre(lines[4].group + u"\t<ダミー工程>\t", lines[2].group + u"\t打設\t躯体",
-                            lines[1].group + u"\t配管\t設備", lines[0].group + u"\t型枠<BR>組立\t躯体"));
+    EXPECT_THAT(
+        dialog.HSList.Items(),
+        ElementsAre(lines[4].group + u"\t<ダミー工程>\t", lines[2].group + u"\t打設\t躯体",
+                    lines[1].group + u"\t配管\t設備", lines[0].group + u"\t型枠<BR>組立\t躯体"));
     EXPECT_EQ(dialog.Label.Caption(), u"4");
     EXPECT_THAT(dialog.List1.Items(), ElementsAre(u"躯体", u"設備"));
     EXPECT_EQ(user::Hover(dialog.HSList, 3),
-              u"【図形名】\r\n" + lines[0].group + u"\r\n\r\n【工程名】\r\n型枠\r\n組立\r\n\r\n【画層名】\r\n躯体");
+              u"【図形名】\r\n" + lines[0].group +
+                  u"\r\n\r\n【工程名】\r\n型枠\r\n組立\r\n\r\n【画層名】\r\n躯体");
     user::Click(dialog.Close);
   });
   EXPECT_EQ(Lines().back().text_box, u"");

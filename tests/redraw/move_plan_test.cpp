@@ -35,8 +35,9 @@ std::vector<Text> Described(const std::vector<LineMove>& moves) {
   std::vector<Text> texts;
   texts.reserve(moves.size());
   for (const LineMove& move : moves) {
-    texts.push_back(move.line.group + u" " +
-                    (move.pushed_out ? u"out" : cell(move.cells.start) + u"-" + cell(move.cells.end)));
+    texts.push_back(
+        move.line.group + u" " +
+        (move.pushed_out ? u"out" : cell(move.cells.start) + u"-" + cell(move.cells.end)));
   }
   return texts;
 }
@@ -55,8 +56,9 @@ TEST(Shift, MovesEachSideByItsOwnEndBreadthFirst) {
   const std::vector lines{Line(u"far", {5, 14}, {5, 16}), Line(u"next", {5, 12}, {5, 14}),
                           Line(u"branch", {5, 12}, {9, 15}), Line(u"before", {5, 4}, {5, 8}),
                           Line(u"apart", {15, 4}, {15, 8})};
-  EXPECT_THAT(Described(AI_Line_Shift(lines, Replacing({5, 8}, {5, 12}, {6, 7}, {5, 15}), kChart)),
-              ElementsAre(u"before 6:3-6:7", u"next 5:15-5:17", u"branch 5:15-9:18", u"far 5:17-5:19"));
+  EXPECT_THAT(
+      Described(AI_Line_Shift(lines, Replacing({5, 8}, {5, 12}, {6, 7}, {5, 15}), kChart)),
+      ElementsAre(u"before 6:3-6:7", u"next 5:15-5:17", u"branch 5:15-9:18", u"far 5:17-5:19"));
 }
 
 TEST(Shift, ClampsToTheChartAndDropsWhatLeavesIt) {
@@ -97,7 +99,8 @@ TEST(Routes, GoRoundARingDepthFirst) {
   // The way back to the fork is found from the ring's far side, so "low" hangs by its end.
   const std::vector lines{Line(u"high", {5, 4}, {3, 8}), Line(u"low", {5, 4}, {7, 7}),
                           Line(u"down", {3, 8}, {7, 8}), Line(u"link", {7, 7}, {7, 8})};
-  const auto moves = Route_ReDraw(lines, Replacing({5, 2}, {5, 4}, {5, 2}, {5, 6}), kChart, TenAndEleven);
+  const auto moves =
+      Route_ReDraw(lines, Replacing({5, 2}, {5, 4}, {5, 2}, {5, 6}), kChart, TenAndEleven);
   EXPECT_THAT(Described(moves),
               ElementsAre(u"high 5:6-3:12", u"down 3:12-7:12", u"link 7:9-7:12", u"low 5:6-7:9"));
   EXPECT_EQ(moves[1].cells.bend, (Cell{3, 14}));

@@ -67,10 +67,12 @@ TEST_F(Redraw, MarkingRefusesCellsAndOldHistories) {
 TEST_F(Redraw, ALineOnALoopIsMarkedOnlyIfTheUserGoesOn) {
   Draw(u"twin", {5, 3}, {5, 8}, /*in_box=*/true);
   display.WhenModal<Attention>([](Attention& form) {
-    for (forms::Button* button : {&form.Command2, &form.Command4, &form.Command4}) user::Click(*button);
+    for (forms::Button* button : {&form.Command2, &form.Command4, &form.Command4})
+      user::Click(*button);
     EXPECT_TRUE(form.Image4.Visible());
     EXPECT_EQ(form.Command4.Caption(), u"戻る");
-    for (forms::Button* button : {&form.Command4, &form.Command3, &form.Command3}) user::Click(*button);
+    for (forms::Button* button : {&form.Command4, &form.Command3, &form.Command3})
+      user::Click(*button);
     EXPECT_TRUE(form.Image1.Visible());
     user::Click(form.Command1);
   });
@@ -84,7 +86,8 @@ TEST_F(Redraw, ALineOnALoopIsMarkedOnlyIfTheUserGoesOn) {
 
 TEST_F(Redraw, ConnectedLinesFollowInWorkingDays) {
   const int32_t shapes = host.ActiveSheet().shapes.Count();
-  const float label_before = host.ActiveSheet().shapes.Find(LineNamed(u"B").text_box)->Bounds().left;
+  const float label_before =
+      host.ActiveSheet().shapes.Find(LineNamed(u"B").text_box)->Bounds().left;
   ShapeOf(u"C").visible = false;
   Mark(u"A");
   LineSet_LineWeight(session, 4);
@@ -124,7 +127,8 @@ TEST_F(Redraw, TheSingleModeMovesOnlyTheName) {
   Call(session, "Func.OrvaniSakuzu");
   Mark(u"A");
   DrawReplacement({2, 3}, {2, 8});
-  EXPECT_THAT(Described(), ElementsAre(u"B 5:6-5:8", u"C 5:8-8:13", u"apart 15:3-15:6", u"A 2:3-2:8"));
+  EXPECT_THAT(Described(),
+              ElementsAre(u"B 5:6-5:8", u"C 5:8-8:13", u"apart 15:3-15:6", u"A 2:3-2:8"));
   EXPECT_EQ(session.XlApp.CommandBars().Item(u"Shapes").Controls().Item(5).Caption(),
             u"アルメダ再作図に切替(&I)");
 }
@@ -234,7 +238,9 @@ TEST(RedrawCost, GrowsWithTheNumberOfLinesAndStaysNearThatOfDrawing) {
       return chart.host.Calls().Count() - before;
     };
     return Calls{count([&] { DrawChain(chart.session, lines); }), count([&] { chart.Mark(u""); }),
-                 count([&] { chart.DrawReplacement({3, 2}, {5, 7}); })};
+                 count([&] {
+                   chart.DrawReplacement({3, 2}, {5, 7});
+                 })};
   };
   const Calls few = measure(20);
   const Calls many = measure(200);
