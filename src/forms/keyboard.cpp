@@ -60,11 +60,12 @@ bool TurnPage(Form& form, bool backwards) {
 
 KeyResult Input::KeyDown(Form& form, KeyEvent event) {
   if (!CanReach(form) || Navigate(form, event)) return KeyResult::kSpent;
+  const Control* const focus_before = form.state_.focus;
   form.Raise(form.on_key_down, event);
   if (Control* focus = form.state_.focus; focus && event.code != 0 && CanReach(*focus)) {
     form.Raise(focus->on_key_down, event);
   }
-  if (!CanReach(form)) return KeyResult::kSpent;
+  if (!CanReach(form) || form.state_.focus != focus_before) return KeyResult::kSpent;
   if (event.code == 0) return KeyResult::kTaken;
   return PressButtonFor(form, event) ? KeyResult::kSpent : KeyResult::kPassed;
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "win32/wide.h"
 
@@ -95,6 +96,10 @@ class TreePeer : public PeerOf<forms::Tree> {
       const Text key = KeyOf(reinterpret_cast<NMTREEVIEWW&>(header).itemNew.hItem);
       if (!key.empty()) Input::ChooseNode(model_, key);
       Settle();
+      RaiseClickOnceSelected();
+    } else if (header.code == NM_CLICK) {
+      clicked_ = std::exchange(pressed_, nullptr);
+      RaiseClickOnceSelected();
     } else if (header.code == TVN_ITEMEXPANDEDW) {
       const auto& change = reinterpret_cast<NMTREEVIEWW&>(header);
       const Text key = KeyOf(change.itemNew.hItem);
@@ -108,13 +113,25 @@ class TreePeer : public PeerOf<forms::Tree> {
     return 0;
   }
 
-  // Left to itself the control would swallow the release of the right button.
+  // The control tells of a click before it has moved the selection there.
+  void RaiseClickOnceSelected() {
+    if (clicked_ == nullptr || clicked_ != Relative(TVGN_CARET)) return;
+    clicked_ = nullptr;
+    Input::Click(model_);
+  }
+
   std::optional<LRESULT> Intercept(const Message& message) override {
+    if (message.id == WM_LBUTTONDOWN) pressed_ = ItemUnder(message);
     if (message.id != WM_RBUTTONDOWN) return std::nullopt;
-    TVHITTESTINFO hit{{GET_X_LPARAM(message.lparam), GET_Y_LPARAM(message.lparam)}};
-    Send(window_, TVM_HITTEST, 0, &hit);
-    if ((hit.flags & TVHT_ONITEM) != 0) Send(window_, TVM_SELECTITEM, TVGN_CARET, hit.hItem);
+    // Left to itself the control would swallow the release of the right button.
+    if (const HTREEITEM item = ItemUnder(message)) Send(window_, TVM_SELECTITEM, TVGN_CARET, item);
     return 0;
+  }
+
+  HTREEITEM ItemUnder(const Message& mouse) const {
+    TVHITTESTINFO hit{{GET_X_LPARAM(mouse.lparam), GET_Y_LPARAM(mouse.lparam)}};
+    Send(window_, TVM_HITTEST, 0, &hit);
+    return (hit.flags & TVHT_ONITEM) != 0 ? hit.hItem : nullptr;
   }
 
   HTREEITEM Relative(UINT relation, HTREEITEM of = nullptr) const {
@@ -129,6 +146,8 @@ class TreePeer : public PeerOf<forms::Tree> {
   }
 
   std::map<Text, Item> items_;
+  HTREEITEM pressed_ = nullptr;
+  HTREEITEM clicked_ = nullptr;
 };
 
 }  // namespace
