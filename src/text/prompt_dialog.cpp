@@ -65,10 +65,8 @@ void InteractiveForm::Command1_Click() {
   Unload();
 }
 
-void InteractiveForm::Text1_KeyDown(int index, forms::KeyEvent& key) {
+void InteractiveForm::Text1_KeyDown(int index, const forms::KeyEvent& key) {
   if (key.code != forms::kKeyEnter) return;
-  // The same keystroke must not go on to press the button.
-  key.code = 0;
   if (index == Text1.Last()) {
     Command1.SetFocus();
   } else {

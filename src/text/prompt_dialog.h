@@ -26,7 +26,7 @@ class InteractiveForm : public forms::Form {
   // Returns the bottom of the row.
   int DesignRow(int index, int top);
   void Command1_Click();
-  void Text1_KeyDown(int index, forms::KeyEvent& key);
+  void Text1_KeyDown(int index, const forms::KeyEvent& key);
 
   Session& session_;
   std::vector<Prompt> prompts_;

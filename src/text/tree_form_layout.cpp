@@ -167,6 +167,7 @@ void TreeForm::DesignOptionsAndExits() {
                 });
   Text2.Configure({.locked = true});
   Text2.SetTabStop(false);
+  Text2.SetBackColor(forms::kButtonFace);
 
   Check1.on_click = [this] { Check1_Click(); };
   Check1.on_mouse_move = [this](const forms::MouseEvent&) {
