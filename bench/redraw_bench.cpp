@@ -15,7 +15,7 @@ struct Chain : test::Rig {
   void MarkFirstLine() {
     const Text group = OpenedHistory(session).Read(kFirstHistoryRow).group;
     host.Model().SelectShapes({host.ActiveSheet().shapes.Find(group)});
-    Call(session, "Func.AI_SAISAKUZU");
+    test::Call(session, "Func.AI_SAISAKUZU");
   }
 };
 
