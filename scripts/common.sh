@@ -14,10 +14,10 @@ as_root() {
 }
 
 install_packages() {
-  local package missing=()
+  local package installed missing=()
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package} \n' "${packages[@]}" 2>/dev/null) || true
   for package in "${packages[@]}"; do
-    [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] ||
-      missing+=("$package")
+    [[ $'\n'$installed == *$'\n'"installed ${package%:*} "* ]] || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing ${missing[*]}" >&2

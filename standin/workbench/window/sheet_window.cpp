@@ -18,7 +18,6 @@ using standin::CellPosition;
 constexpr int kTabHeight = 26;
 constexpr int kTabFontSize = 13;
 constexpr int kTabPadding = 28;
-constexpr RECT kFirstBounds{40, 40, 1240, 840};
 
 void SetScrollBar(HWND window, int bar, int32_t first, int32_t shown, int32_t used) {
   const SCROLLINFO info{.cbSize = sizeof info,
@@ -34,10 +33,12 @@ void SetScrollBar(HWND window, int bar, int32_t first, int32_t shown, int32_t us
 
 SheetWindow::SheetWindow(standin::Application& model, Actions actions)
     : model_(model), actions_(std::move(actions)) {
+  RECT screen{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
   Create({.caption = u"Workbench",
           .style = WS_OVERLAPPEDWINDOW | WS_HSCROLL | WS_VSCROLL,
-          .bounds = kFirstBounds});
-  ShowWindow(Hwnd(), SW_SHOWMAXIMIZED);
+          .bounds = screen});
+  ShowWindow(Hwnd(), SW_SHOW);
 }
 
 void SheetWindow::Refresh() {
