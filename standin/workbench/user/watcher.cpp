@@ -11,6 +11,8 @@ namespace {
 constexpr UINT kLookEveryMs = 20;
 // Some windows close by themselves, the slowest after six seconds.
 constexpr ULONGLONG kPatienceMs = 8000;
+// A form whose handler is running is more likely at work than waiting.
+constexpr ULONGLONG kPatienceAtWorkMs = 60000;
 
 // The button of a dialog that offers no choice, or null.
 HWND OnlyButton(HWND dialog) {
@@ -90,7 +92,9 @@ void Watcher::AnswerDialog(HWND dialog) {
 void Watcher::KeepWaiting(HWND window) {
   if (window != waiting_) waiting_since_ = GetTickCount64();
   waiting_ = window;
-  if (window != nullptr && GetTickCount64() - waiting_since_ > kPatienceMs) {
+  const bool at_work = std::any_of(in_hand_.begin(), in_hand_.end(), IsWindowEnabled);
+  if (window != nullptr &&
+      GetTickCount64() - waiting_since_ > (at_work ? kPatienceAtWorkMs : kPatienceMs)) {
     reports_.stuck(LeftWaiting(window));
   }
 }

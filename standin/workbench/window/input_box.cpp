@@ -59,6 +59,7 @@ bool InputBox::WantsCells() const { return field_ != nullptr && request_.type ==
 void InputBox::SetEntry(const Text& text) const {
   SetWindowTextW(field_, win32::Wide(text));
   SendMessageW(field_, EM_SETSEL, 0, -1);
+  SetFocus(field_);
 }
 
 void InputBox::AddControls(HWND dialog) {
@@ -85,7 +86,6 @@ void InputBox::AddControls(HWND dialog) {
   CentreOnScreen(dialog, kContentWidth + 2 * kMargin, top + kRowHeight + kMargin);
   SetWindowTextW(dialog, request_.title.empty() ? L"入力" : win32::Wide(request_.title));
   SetEntry(request_.initial);
-  SetFocus(field_);
   if (WantsCells()) EnableWindow(GetWindow(dialog, GW_OWNER), TRUE);
 }
 
