@@ -25,7 +25,11 @@ void WarnAboutCodeNames(Session& session) {
   session.CodeNameErrShown = true;
 }
 
-void AddHistorySheet(Session& session) {
+bool Rireki_Sheet_Exists(Session& session) {
+  return Item_Name_Exists(session.XlApp.Sheets(), session.HistSheetName);
+}
+
+void Rireki_Sheet_Create(Session& session) {
   const excel::EventsOff no_events{session.XlApp};
   const excel::Sheet sheet = session.XlApp.Sheets().Add();
   // A half-made sheet would stay in front of the chart.
@@ -67,9 +71,9 @@ std::optional<Rireki_Sheet> OpenHistory(Session& session, IfMissing if_missing) 
   session.SheetCodeName = ActiveSheet_CodeName(session);
   session.HistSheetName = HistorySheetName(session.SheetCodeName);
 
-  if (!Item_Name_Exists(session.XlApp.Sheets(), session.HistSheetName)) {
+  if (!Rireki_Sheet_Exists(session)) {
     if (if_missing == IfMissing::kLeave) return std::nullopt;
-    AddHistorySheet(session);
+    Rireki_Sheet_Create(session);
   }
   Rireki_Sheet history = OpenedHistory(session);
   session.HistLastRow = history.LastRow();
@@ -80,17 +84,6 @@ std::optional<Rireki_Sheet> Rireki_Sheet_Open(Session& session, IfMissing if_mis
   std::optional<Rireki_Sheet> history;
   CarryOn([&] { history = OpenHistory(session, if_missing); });
   return history;
-}
-
-bool Rireki_Sheet_Exists(Session& session) {
-  for (const excel::Sheet& sheet : session.XlApp.Sheets().All()) {
-    if (ToNarrow(sheet.Name()) == session.HistSheetName) return true;
-  }
-  return false;
-}
-
-void Rireki_Sheet_Create(Session& session) {
-  if (!Rireki_Sheet_Exists(session)) AddHistorySheet(session);
 }
 
 Rireki_Sheet OpenedHistory(Session& session) {

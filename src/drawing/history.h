@@ -21,12 +21,9 @@ std::optional<Rireki_Sheet> OpenHistory(Session& session, IfMissing if_missing);
 // The same, but a failure too counts as an empty history.
 std::optional<Rireki_Sheet> Rireki_Sheet_Open(Session& session, IfMissing if_missing);
 
-// These go by HistSheetName and HistLastRow as they were last set.
-bool Rireki_Sheet_Exists(Session& session);
-void Rireki_Sheet_Create(Session& session);
-// Counts nothing, and fails when there is no such sheet.
+// The sheet that HistSheetName names, without counting it; fails when there is none.
 Rireki_Sheet OpenedHistory(Session& session);
-// The first row of the line with this shape name; 0 when there is none.
+// The first row, up to HistLastRow, of the line with this shape name; 0 when there is none.
 int32_t Rireki_Row_Find(Session& session, TextView group);
 
 // Appends the line to the active sheet's history. When this fails, no row has been written.
