@@ -1,6 +1,7 @@
 // The built-in presets: every combination of three colours, four shapes and their labels.
 #include "attributes/builtin_presets.h"
 
+#include "excel/versions.h"
 #include "runtime/convert.h"
 
 namespace tarvelo {
@@ -13,7 +14,6 @@ constexpr TextView kPlainPreset =
     u",0,0,0,0,1,1,1,12,1.5,0,0,6,0,1,1,12,1.5,0,0,0,0,1,1,0,1,1,2,6,2,-1,8,3,1,4,"
     u"1,0,0,0,0,FFFF00,0,1,8,1,ＭＳ ゴシック,11,画層1,10,0,14,100,0,1,0.75,FFFFFF,0,0,";
 
-constexpr int kExcel2007 = 12;
 constexpr int kExcel2016 = 16;
 constexpr int32_t kOn = StoredFlag(true);
 constexpr TextView kBlack = u"0";
@@ -54,8 +54,8 @@ void SetStroke(ZokuseiRecord& preset, Stroke stroke, int excel_version) {
       preset.Set(kLineWeight, u"3");
       preset.Set(kLineNumLine, u"1");
       preset.Set(kLineNumJoint, u"1");
-      preset.Set(kJointSize, excel_version >= kExcel2007 ? u"9" : u"12");
-      preset.Set(kJointWeight, excel_version >= kExcel2007 ? u"4.5" : u"5");
+      preset.Set(kJointSize, excel_version >= excel::kExcel2007 ? u"9" : u"12");
+      preset.Set(kJointWeight, excel_version >= excel::kExcel2007 ? u"4.5" : u"5");
       break;
     case Stroke::kWave:
       preset.Set(kLineWeight, u"1");

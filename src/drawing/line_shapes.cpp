@@ -98,6 +98,7 @@ class LinePainter {
   }
 
   bool TakesCompoundStyle(const excel::Shape& stroke) const {
+    if (IsDouble()) return !IsCornered(plan_.form);
     const bool flat_or_diagonal = plan_.form == LineFormCode::kFlat || IsDiagonal(plan_.form);
     return (!IsOldExcel() && flat_or_diagonal) || stroke.Type() == excel::msoLine;
   }

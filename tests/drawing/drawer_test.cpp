@@ -89,6 +89,8 @@ TEST_F(Drawer, ADoubleLineIsOneCompoundStrokeOrTwoPlainOnes) {
   const standin::LineFormat straight = LastShapes()[1]->line;
   EXPECT_EQ(std::tuple(straight.weight, straight.style, straight.end_arrowhead_style),
             std::tuple(6, 2, 3));
+  Draw({{10, 5}, {12, 5}, {14, 5}});
+  EXPECT_EQ(LastShapes()[1]->line.style, 2);
 
   Draw(kArchLine);
   ASSERT_EQ(LastShapes().size(), 5);
