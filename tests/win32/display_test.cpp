@@ -92,6 +92,9 @@ COLORREF PixelOf(const forms::Widget& widget, int x, int y) {
 
 class DisplayTest : public testing::Test {
  protected:
+  static void SetUpTestSuite() { CoInitialize(nullptr); }
+  static void TearDownTestSuite() { CoUninitialize(); }
+
   DisplayTest() { SetForegroundWindow(host); }
   ~DisplayTest() override { DestroyWindow(host); }
 
@@ -128,9 +131,10 @@ TEST_F(DisplayTest, AModelessFormHasADialogsKeyboard) {
   EXPECT_TRUE(IsWindowVisible(WindowOf(form.Slider1)));
   EXPECT_FALSE(IsWindowVisible(WindowOf(form.List)));
 
+  form.Notes.SetValue({});
   Click(form.Notes);
   Press(VK_RETURN);
-  EXPECT_TRUE(form.Notes.Value().starts_with(kCrLf) || Contains(form.Notes.Value(), u"一\r\n"));
+  EXPECT_EQ(form.Notes.Value(), kCrLf);
   Press('D', VK_MENU);
   Press(VK_RETURN);
   EXPECT_FALSE(form.IsVisible());
@@ -226,15 +230,17 @@ TEST_F(DisplayTest, ModalFormsDisableAllOtherWindowsAndGiveThemBack) {
   int activations = 0;
   std::optional<Text> answer;
   form.on_window_active = [&](bool active) { activations += active; };
-  form.Check.on_click = [&] { answer = display.PasswordInputBox(u"合言葉", u"入力"); };
-  Later([&] {
-    EXPECT_FALSE(IsWindowEnabled(host));
+  form.Check.on_click = [&] {
     Later([&] {
       EXPECT_FALSE(IsWindowEnabled(WindowOf(form)));
       EXPECT_EQ(Send(GetFocus(), EM_GETPASSWORDCHAR), L'*');
       Press('A');
       Press(VK_RETURN);
     });
+    answer = display.PasswordInputBox(u"合言葉", u"入力");
+  };
+  Later([&] {
+    EXPECT_FALSE(IsWindowEnabled(host));
     Click(form.Check);
     EXPECT_FALSE(IsWindowEnabled(host));
     Press(VK_ESCAPE);
@@ -264,6 +270,54 @@ TEST_F(DisplayTest, AnErrorInAHandlerIsShownAndTheFormStaysUsable) {
   EXPECT_EQ(title, u"エラー");
   Click(form.Cancel);
   EXPECT_FALSE(form.IsLoaded());
+}
+
+TEST_F(DisplayTest, AFormUnloadsWhenItsOwnerIsDestroyed) {
+  form.Show();
+  DestroyWindow(host);
+  EXPECT_FALSE(form.IsLoaded());
+  form.Show();
+  Click(form.Check);
+  EXPECT_TRUE(form.Check.Value());
+}
+
+TEST_F(DisplayTest, AFormIsDraggedByItsFaceButNotByAClick) {
+  int clicks = 0;
+  form.on_click = [&] { ++clicks; };
+  form.on_mouse_move = [&](const forms::MouseEvent& move) {
+    if (move.button != forms::kLeftButton) return;
+    Later([] {
+      mouse_event(MOUSEEVENTF_MOVE, 4, 0, 0, 0);
+      mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    });
+    form.DragByFace();
+  };
+  form.Move(6000, 3000);
+  form.Show();
+  Click(form, {20, 300});
+  EXPECT_EQ(clicks, 1);
+
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  PointAt(form, {30, 300});
+  EXPECT_GT(form.Left(), 6000);
+  EXPECT_EQ(form.Top(), 3000);
+}
+
+TEST_F(DisplayTest, PicturesComeFromResourcesAndFiles) {
+  const auto flag_pixel = [&] { return PixelOf(form.Image, 40, 40); };
+  form.Image.Configure({.stretch = true});
+  form.Image.SetBackColor(forms::kBlue);
+  form.Tabs1.SetCurrent(1);
+  form.Show();
+  EXPECT_NE(flag_pixel(), RGB(0, 0, 255));
+
+  wchar_t program[MAX_PATH]{};
+  GetModuleFileNameW(nullptr, program, MAX_PATH);
+  const Text folder = win32::FromWide(program) + u"\\..\\program\\";
+  form.Image.SetPictureFile(folder + u"missing.jpg");
+  EXPECT_EQ(flag_pixel(), RGB(0, 0, 255));
+  form.Image.SetPictureFile(folder + u"祭日.jpg");
+  EXPECT_NE(flag_pixel(), RGB(0, 0, 255));
 }
 
 TEST_F(DisplayTest, ABalloonComesUpWhereThePointerRests) {

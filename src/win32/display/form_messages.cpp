@@ -28,7 +28,10 @@ LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT id, WPARAM wparam, LPAR
   if (id == WM_NCDESTROY) {
     RemovePropW(window, kHookProperty);
     WithdrawName(window);
-    if (hook->peer == nullptr) hook->owner->window_ = nullptr;
+    if (hook->peer == nullptr) {
+      hook->owner->window_ = nullptr;
+      hook->owner->until_destroyed_.reset();
+    }
   }
   if (!self || self->site_.closed) return CallWindowProcW(hook->usual, window, id, wparam, lparam);
 
@@ -90,7 +93,7 @@ std::optional<LRESULT> FormWindow::HandleFormMessage(const Message& message) {
       if (IsWindowEnabled(window_)) Input::CloseCommand(form_);
       return 0;
     case WM_DESTROY:
-      // Its owner is being destroyed.
+      until_destroyed_ = shared_from_this();
       form_.Unload();
       return 0;
     case WM_HELP:

@@ -84,6 +84,8 @@ class FormWindow : public forms::Window, public std::enable_shared_from_this<For
   TipWindow tip_;
   std::vector<std::unique_ptr<Peer>> peers_;
   std::list<Hook> hooks_;
+  // Itself, while the system destroys its windows along with their owner.
+  std::shared_ptr<FormWindow> until_destroyed_;
 
   // The buttons that went down in this form, and where the pointer was last.
   int buttons_down_ = 0;
