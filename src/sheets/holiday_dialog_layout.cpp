@@ -77,7 +77,7 @@ void HolidayColor_SETTING::PlaceWeeks(forms::Frame& page, CheckBoxes& boxes, Tex
 
 // The two lists are just wide enough for the dates with which their rows begin.
 void HolidayColor_SETTING::PlacePublicHolidays(forms::Frame& page) {
-  Place(page, {{List1, {3855, 330, 1770, 2910}},
+  Place(page, {{List1, {3855, 330, 1770, 3000}},
                {TUKI, {5790, 330, 450, 300}, u"12"},
                {Label2, {6255, 375, 540, 210}, u"/"},
                {HI, {6810, 330, 450, 300}, u"1"},
@@ -103,15 +103,15 @@ void HolidayColor_SETTING::PlaceSpecialLeave(forms::Frame& page) {
     label.Configure(kCentered);
     return label;
   };
-  Place(page, {{List2, {3855, 330, 1320, 2910}},
-               {TUKI_1, {5370, 330, 450, 300}},
-               {sign(), {5835, 375, 210, 210}, u"/"},
-               {HI_1, {6060, 330, 450, 300}},
-               {sign(), {6525, 375, 300, 210}, u"-"},
-               {TUKI_2, {6840, 330, 450, 300}},
-               {sign(), {7305, 375, 210, 210}, u"/"},
-               {HI_2, {7530, 330, 450, 300}},
-               {Text2, {5370, 750, 2610, 300}},
+  Place(page, {{List2, {3855, 330, 1470, 3000}},
+               {TUKI_1, {5490, 330, 420, 300}},
+               {sign(), {5925, 375, 210, 210}, u"/"},
+               {HI_1, {6150, 330, 420, 300}},
+               {sign(), {6585, 375, 300, 210}, u"-"},
+               {TUKI_2, {6900, 330, 420, 300}},
+               {sign(), {7335, 375, 210, 210}, u"/"},
+               {HI_2, {7560, 330, 420, 300}},
+               {Text2, {5490, 750, 2490, 300}},
                {Command4, {5790, 1230, 1035, 375}, u"新規"},
                {Command5, {6945, 1230, 1035, 375}, u"削除"}});
   List2.Configure({.sorted = true});
@@ -124,7 +124,7 @@ void HolidayColor_SETTING::PlaceOtherSettings() {
   Place(SSTab1, kOtherSettingsPage,
         {{precedence, {330, 585, 3000, 210}, u"①優先順位"},
          {Add(),
-          {570, 915, 5400, 450},
+          {570, 915, 4680, 450},
           u"同じ日に土・日、祝祭日、その他の休日が重なった場合　　　"
           u"どの休日を工程表に設定するか順番を決める事が出来ます。"},
          {List3, {570, 1485, 1800, 810}},
