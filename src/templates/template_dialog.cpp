@@ -62,14 +62,14 @@ bool TemplateDialog::Passes(const Field& field) {
                                        : IsDate(text, session_.system.Today().Year());
 }
 
-void TemplateDialog::入力チェック(const Field& field) {
-  if (field.check == Check::kNone || turning_) return;
+bool TemplateDialog::入力チェック(const Field& field) {
+  if (field.check == Check::kNone) return true;
   forms::TextBox& box = Box(field.index);
   box.SetValue(ToNarrow(box.Value()));
   if (Passes(field)) {
     box.SetBackColor(forms::kWhite);
     if (field.check == Check::kStartDate) ShowWeekday();
-    return;
+    return true;
   }
   GetDisplay().Message(field.check == Check::kNumber ? u"入力データが数値になっていません。"
                        : field.check == Check::kDate ? u"入力データが日付値になっていません。"
@@ -77,6 +77,7 @@ void TemplateDialog::入力チェック(const Field& field) {
                        u"入力エラー");
   box.SetBackColor(forms::kRed);
   TurnTo(box);
+  return false;
 }
 
 bool TemplateDialog::DATA_CHEAK() {
@@ -92,8 +93,6 @@ bool TemplateDialog::DATA_CHEAK() {
 }
 
 void TemplateDialog::TurnTo(forms::Control& control) {
-  turning_ = true;
-  const ScopeExit done{[this] { turning_ = false; }};
   SSTab1.SetCurrent(control.Page());
   control.SetFocus();
 }

@@ -1,6 +1,7 @@
 // What the month and week template dialogs have in common, which is nearly everything.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -108,6 +109,7 @@ class TemplateDialog : public forms::Form {
   void DesignSchedulePage();
   void DesignOutlinePage();
   void DesignAdvanceBox(forms::CheckBox& box, const AutoAdvance& advance);
+  void DesignWayOut(forms::Button& button, void (TemplateDialog::*command)());
   void SetHint(forms::Control& control, TextView hint);
 
   // template_dialog.cpp
@@ -116,7 +118,7 @@ class TemplateDialog : public forms::Form {
   void AdvanceFields();
   void ShowWeekday();
   bool Passes(const Field& field);
-  void 入力チェック(const Field& field);
+  bool 入力チェック(const Field& field);
   bool DATA_CHEAK();
   void TurnTo(forms::Control& control);
   TemplateData Entries();
@@ -129,8 +131,8 @@ class TemplateDialog : public forms::Form {
   std::vector<Field> fields_;
   GoalLists goals_;
   bool loading_ = false;
-  // The dialog itself is moving the focus, so the field that loses it is not checked.
-  bool turning_ = false;
+  // The field that the user was in last.
+  std::optional<Field> visited_;
 };
 
 }  // namespace tarvelo

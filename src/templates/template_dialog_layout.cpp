@@ -19,14 +19,25 @@ void TemplateDialog::Design() {
   }
 
   fields_.clear();
+  visited_.reset();
   DesignOutlinePage();
   DesignSafetyPage();
   DesignSchedulePage();
 
-  Command1.on_click = [this] { Create(); };
-  Command4.on_click = [this] { OpenHolidayCalendar(); };
-  Command5.on_click = [this] { SaveAndClose(); };
-  Command6.on_click = [this] { Close(); };
+  DesignWayOut(Command1, &TemplateDialog::Create);
+  DesignWayOut(Command4, &TemplateDialog::OpenHolidayCalendar);
+  DesignWayOut(Command5, &TemplateDialog::SaveAndClose);
+  DesignWayOut(Command6, &TemplateDialog::Close);
+}
+
+// A bad field must not keep the user from these buttons, and a message that came up while the mouse
+// is still down would swallow the click. So the field is checked once the click is complete.
+void TemplateDialog::DesignWayOut(forms::Button& button, void (TemplateDialog::*command)()) {
+  button.SetCausesValidation(false);
+  button.on_click = [this, command] {
+    if (visited_) 入力チェック(Field{*visited_});
+    (this->*command)();
+  };
 }
 
 void TemplateDialog::DesignSchedulePage() {
@@ -88,7 +99,8 @@ void TemplateDialog::DescribeFields(std::initializer_list<Field> fields) {
     fields_.push_back(field);
     forms::TextBox& box = Box(field.index);
     SetHint(box, field.hint);
-    box.on_lost_focus = [this, field] { 入力チェック(field); };
+    box.on_got_focus = [this, field] { visited_ = field; };
+    box.on_validate = [this, field] { return 入力チェック(field); };
     box.on_key_press = [this, field](char16_t& character) {
       if (character != u'\r') return;
       character = 0;

@@ -114,6 +114,15 @@ TEST_F(TemplateDialogs, AFieldIsNarrowedAndCheckedWhenItIsLeftOrEntered) {
   });
 }
 
+TEST_F(TemplateDialogs, ABadSerialNumberIsReportedButSavedAllTheSame) {
+  Work(week, 0, [&] {
+    user::Fill(week.Text1[7], u"Ａ");
+    user::Click(week.Command5);
+  });
+  EXPECT_THAT(display.MessageTexts(), ElementsAre(u"入力データが数値になっていません。"));
+  EXPECT_EQ(Split(DataFile(u"週間工程表.ini"), kCrLf).at(6), u"A");
+}
+
 TEST_F(TemplateDialogs, TheButtonsNameTheFirstBadField) {
   const std::tuple<int, int, TextView> in_order[] = {
       {3, 2, u"全体工期の開始日が日付"}, {4, 2, u"全体工期の終了日が日付"},
