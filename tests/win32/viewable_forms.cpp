@@ -1,6 +1,9 @@
 // One line for each form, in alphabetical order.
 #include "viewable_forms.h"
 
+#include "attributes/layer_form.h"
+#include "attributes/preset_editor.h"
+#include "attributes/presets.h"
 #include "core/progress_window.h"
 #include "sample_form.h"
 #include "sheets/holiday_dialog.h"
@@ -25,6 +28,12 @@ void Progress(Session& session) {
   session.The<frmSplash>().ProgressBar1.SetValue(40);
 }
 
+void PresetEditor(Session& session) {
+  constexpr size_t kRedArrowWithFrame = 18;
+  session.The<LoadedPresets>() = {Zokusei_ListLoad(session), kRedArrowWithFrame};
+  Modal<Zksi_CHG>(session);
+}
+
 constexpr ViewableForm kForms[] = {
     {u"Dialog1", [](Session& s) { s.The<Dialog1>().Edit(Dialog1::kChangeCaption, u"<色赤>掘削"); }},
     {u"frmSplash", Progress},
@@ -34,9 +43,11 @@ constexpr ViewableForm kForms[] = {
     {u"InputBox",
      [](Session& s) { s.display.InputBox(u"名称を変更します。", u"データ変更", u"躯体"); }},
     {u"InteractiveForm", [](Session& s) { Utility_Interactive_Tag_Make(s); }},
+    {u"LayerForm", Modal<LayerForm>},
     {u"Moji_TO_TEXTBOX", MojiForm_Show_Loop},
     {u"SampleForm", [](Session& s) { SampleForm{s.display}.ShowModal(); }},
     {u"TreeForm", Show_Advanced_Input_form},
+    {u"Zksi_CHG", PresetEditor},
 };
 
 }  // namespace
