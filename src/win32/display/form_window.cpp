@@ -247,7 +247,8 @@ void FormWindow::KeepFocusInside() {
 }
 
 void FormWindow::DropDown(const forms::ComboBox& box) {
-  if (const Peer* peer = FindPeer(box)) Send(peer->Handle(), CB_SHOWDROPDOWN, TRUE);
+  // Posted, or a click on the arrow that has brought the focus would close the list again.
+  if (const Peer* peer = FindPeer(box)) PostMessageW(peer->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
 }
 
 void FormWindow::Drag() {
