@@ -6,7 +6,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 packages=(
   cmake ninja-build ccache g++ mold libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang-format clang-tidy g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
-  wine wine64 wine32:i386 qemu-user xvfb locales fonts-ipafont-gothic librsvg2-bin imagemagick nsis
+  wine wine64 wine32:i386 qemu-user xvfb locales fonts-wine fonts-ipafont-gothic
+  librsvg2-bin imagemagick nsis
 )
 
 as_root() {
