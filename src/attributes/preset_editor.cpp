@@ -92,13 +92,7 @@ void Zksi_CHG::Connect(ZokuseiField field, forms::Control& control) {
       ApplyRule(field);
     };
   }
-  if (EnterLeavesField(field)) {
-    control.on_key_press = [this](char16_t& character) {
-      if (character != forms::kKeyEnter) return;
-      character = 0;
-      FocusNext();
-    };
-  }
+  if (EnterLeavesField(field)) LeaveWithEnter(control);
 }
 
 void Zksi_CHG::OnLoad() {

@@ -1,5 +1,6 @@
 // Where the controls of the preset editor sit, and what they say.
 #include "attributes/preset_editor.h"
+#include "attributes/preset_fields.h"
 #include "runtime/convert.h"
 
 namespace tarvelo {
@@ -122,9 +123,8 @@ void Zksi_CHG::LayOutArrowheads(Frame& frame) {
       {u"始点側 ", 150, kArrowStartHeadStyle, kArrowStartLength, kArrowStartWidth},
       {u"終点側 ", 2610, kArrowEndHeadStyle, kArrowEndLength, kArrowEndWidth},
   };
-  const std::vector<Text> styles = {u"なし",     u"三角形", u"開いた矢先",
-                                    u"鋭い矢先", u"楕円形", u"ひし形"};
-  const std::vector<Text> sizes = {u"長い", u"中間", u"短い"};
+  const std::vector<Text> styles = ArrowheadStyles();
+  const std::vector<Text> sizes = ArrowheadSizes();
   Place(frame, {{AddField<CheckBox>(kArrow), {150, 270, 3000, 270}, u"ライン端部に矢印をつける"}});
   for (const End& end : ends) {
     const int list_left = end.left + 990;

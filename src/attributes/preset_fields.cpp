@@ -26,9 +26,6 @@ struct Limits {
   Complaint complaint;
 };
 
-constexpr TextView kInputError = u"入力エラー";
-constexpr TextView kCaution = u"注意";
-constexpr Complaint kNotANumber = {u"数値を入力して下さい。", kInputError};
 constexpr Complaint kBadAngle = {u"0°～45°で入力して下さい。", kInputError};
 constexpr Complaint kBadWeight = {u"設定値は、0.25以上　6以下で入力して下さい。", kInputError};
 
@@ -121,6 +118,12 @@ bool IsListOfNames(ZokuseiField field) { return field == kFontName || field == k
 
 }  // namespace
 
+std::vector<Text> ArrowheadStyles() {
+  return {u"なし", u"三角形", u"開いた矢先", u"鋭い矢先", u"楕円形", u"ひし形"};
+}
+
+std::vector<Text> ArrowheadSizes() { return {u"長い", u"中間", u"短い"}; }
+
 bool ShowFieldValue(forms::Control& control, ZokuseiField field, TextView value) {
   switch (control.GetKind()) {
     case Kind::kTextBox:
@@ -156,11 +159,13 @@ Text FieldValue(const forms::Control& control, ZokuseiField field) {
   }
 }
 
+// A comma would pass as a thousands separator, and then split the field in the file.
+bool IsFieldNumber(TextView typed) { return IsNumeric(typed) && !Contains(typed, u","); }
+
 std::optional<Complaint> CheckTypedValue(ZokuseiField field, TextView typed) {
   const auto* limits = std::ranges::find(kLimits, field, &Limits::field);
   if (limits == std::end(kLimits)) return std::nullopt;
-  // A comma would pass as a thousands separator, and then split the field in the file.
-  if (!IsNumeric(typed) || Contains(typed, u",")) return kNotANumber;
+  if (!IsFieldNumber(typed)) return kNotANumber;
   // A number too large for its type is out of range like any other.
   bool within = false;
   CarryOn([&] { within = IsWithin(*limits, typed); });

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/zokusei_record.h"
 #include "forms/widget.h"
 
 namespace tarvelo {
+
+// The entries of the arrowhead lists, in the order of their stored values.
+std::vector<Text> ArrowheadStyles();
+std::vector<Text> ArrowheadSizes();
 
 // Says whether the control can show the value. A button shows a colour.
 bool ShowFieldValue(forms::Control& control, ZokuseiField field, TextView value);
@@ -18,6 +23,12 @@ struct Complaint {
   TextView title;
 };
 
+inline constexpr TextView kInputError = u"入力エラー";
+inline constexpr TextView kCaution = u"注意";
+inline constexpr Complaint kNotANumber = {u"数値を入力して下さい。", kInputError};
+
+// Whether a numeric field can take the text, whatever its range.
+bool IsFieldNumber(TextView typed);
 // What is wrong with the text typed into a field, if anything.
 std::optional<Complaint> CheckTypedValue(ZokuseiField field, TextView typed);
 // Whether Enter moves on from the field as Tab does.

@@ -22,9 +22,6 @@ constexpr Alignment kAlignments[] = {{u"C", excel::xlCenter},
                                      {u"R", excel::xlRight},
                                      {u"D", excel::xlDistributed}};
 
-// The values of Select_Shadow that do not mean the shadow's own colour.
-constexpr int32_t kShadowInFrameColor = 100;
-constexpr int32_t kShadowInGray = 101;
 constexpr float kHalfTransparent = 0.5F;
 // The value of FONT_FILL for a box that hides what is under it.
 constexpr double kOpaqueFill = 10;

@@ -12,6 +12,11 @@ namespace tarvelo {
 // A new text box takes no more characters than this.
 inline constexpr size_t kTextBoxCapacity = 255;
 
+// The values of Select_Shadow.
+inline constexpr int32_t kShadowInFrameColor = 100;
+inline constexpr int32_t kShadowInGray = 101;
+inline constexpr int32_t kShadowInOwnColor = 102;
+
 // Moves the active cell's text into a new text box, which is selected and returned. A text that is
 // too long for the box stays in the cell as well. A selected text box is only aligned afresh.
 std::optional<excel::Shape> Draw_CellText_TextBox(Session& session);

@@ -6,14 +6,18 @@
 
 namespace tarvelo::excel {
 
-Text CellAddress(int32_t row, int32_t column) {
-  if (row < 1 || column < 1) throw Error(kApplicationError);
+Text ColumnLetters(int32_t column) {
   constexpr int32_t kLetters = 26;
   Text address;
   for (int32_t rest = column; rest > 0; rest = (rest - 1) / kLetters) {
     address.insert(address.begin(), static_cast<char16_t>(u'A' + (rest - 1) % kLetters));
   }
-  return address.append(ToText(row));
+  return address;
+}
+
+Text CellAddress(int32_t row, int32_t column) {
+  if (row < 1 || column < 1) throw Error(kApplicationError);
+  return ColumnLetters(column).append(ToText(row));
 }
 
 Text AreaAddress(const Area& area) {

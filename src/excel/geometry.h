@@ -33,6 +33,8 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
+// Such as "AB"; empty for a column below 1.
+Text ColumnLetters(int32_t column);
 // Such as "B3". A row or column below 1 fails as it would in Excel.
 Text CellAddress(int32_t row, int32_t column);
 // Such as "B3:D5".

@@ -12,6 +12,10 @@ struct LabelOptions {
   Border border = Border::kNone;
   // Off for a label that shows data, in which "&" is just a character.
   bool mnemonic = true;
+  // For a link.
+  bool hand_pointer = false;
+  // Its caption, one line that stays the same, can be seen through the labels that lie over it.
+  bool shows_through = false;
   bool operator==(const LabelOptions&) const = default;
 };
 

@@ -25,6 +25,14 @@ void Form::FocusNext(bool backwards) {
   RequestFocus(*next);
 }
 
+void Form::LeaveWithEnter(Control& control) {
+  control.on_key_press = [this](char16_t& character) {
+    if (character != kKeyEnter) return;
+    character = 0;
+    FocusNext();
+  };
+}
+
 void Form::GiveFocus(Control& control) {
   Control* const previous = std::exchange(state_.focus, &control);
   if (!IsVisible()) return;

@@ -115,6 +115,8 @@ class Form : public Widget {
   // The buttons that Enter and Escape press.
   void SetDefaultButton(Button& button);
   void SetCancelButton(Button& button);
+  // Makes Enter move on from the control as Tab does.
+  void LeaveWithEnter(Control& control);
 
   // For Design: a control that needs no member, such as a fixed label.
   template <class T = Label>

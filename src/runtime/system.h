@@ -43,11 +43,15 @@ class System {
   virtual bool OpenWithShell(TextView target) = 0;
   // Starts the program at a full path and does not wait for it.
   virtual void StartProgram(TextView path) = 0;
-  // A text value: nothing when its key is missing, `fallback` when only the value is.
+  // A text value: nothing when its key is missing, `fallback` when only the value is. Programs of
+  // both widths see the same keys.
   virtual std::optional<Text> RegistryText(RegistryRoot root, TextView key, TextView name,
                                            TextView fallback) = 0;
   // The running instance of an automation class; fails when there is none.
   virtual ObjectPtr RunningObject(TextView prog_id) = 0;
+  // The 32 bytes that PBKDF2 with HMAC-SHA-256 makes of a secret.
+  virtual std::string SaltedHash(std::string_view secret, std::string_view salt,
+                                 uint32_t rounds) = 0;
 
   // Local date and time.
   virtual Date Now() = 0;

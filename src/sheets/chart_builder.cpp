@@ -18,9 +18,6 @@ namespace {
 
 using namespace excel;
 
-constexpr SheetSize kSheetBefore2007{65'536, 256};
-constexpr SheetSize kSheetFrom2007{1'048'576, 16'384};
-
 constexpr CellFormat kCenterTop{.horizontal = xlCenter, .vertical = xlTop};
 constexpr CellFormat kCenterBottom{.horizontal = xlCenter, .vertical = xlBottom};
 constexpr CellFormat kLabel{.horizontal = xlLeft, .vertical = xlBottom, .indent_level = 0};
@@ -170,15 +167,6 @@ ChartSettings ReadChartSettings(Session& session) {
           .drop_left_over_days = months && BaseGet_Kirisute(session) == 1};
 }
 
-// A workbook in an older file format has smaller sheets than its Excel's own.
-SheetSize SizeOfNewSheet(Session& session) {
-  if (const Workbook book = session.XlApp.ActiveWorkbook(); book && book.Worksheets().Count() > 0) {
-    const Sheet sheet = book.Worksheets().Item(1);
-    return {sheet.RowCount(), sheet.ColumnCount()};
-  }
-  return ToInt32(Excel_MajorVersion(session)) >= kExcel2007 ? kSheetFrom2007 : kSheetBefore2007;
-}
-
 // The stored settings, or nothing once the user has been told what is wrong with them.
 std::optional<ChartSettings> AcceptedSettings(Session& session) {
   ChartSettings settings;
@@ -191,6 +179,15 @@ std::optional<ChartSettings> AcceptedSettings(Session& session) {
 }
 
 }  // namespace
+
+// A workbook in an older file format has smaller sheets than its Excel's own.
+SheetSize SizeOfNewSheet(Session& session) {
+  if (const Workbook book = session.XlApp.ActiveWorkbook(); book && book.Worksheets().Count() > 0) {
+    const Sheet sheet = book.Worksheets().Item(1);
+    return {sheet.RowCount(), sheet.ColumnCount()};
+  }
+  return ToInt32(Excel_MajorVersion(session)) >= kExcel2007 ? kSheetFrom2007 : kSheetBefore2007;
+}
 
 void NetworkSheet_Creat(Session& session) {
   std::optional<ChartSettings> settings;

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <bcrypt.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <winspool.h>
@@ -20,12 +21,21 @@ namespace {
 constexpr INT_PTR kLastShellError = 32;
 constexpr UINT kSpeakerBeep = 0xFFFFFFFF;
 constexpr double kSecondsPerDay = 86400;
+constexpr size_t kHashBytes = 32;
 
 // By its full path, so that a file of that name beside a workbook is never loaded instead.
 HMODULE LoadSystemLibrary(TextView name) {
   wchar_t folder[MAX_PATH] = {};
   if (GetSystemDirectoryW(folder, MAX_PATH) == 0) return nullptr;
   return LoadLibraryW(Wide(FromWide(folder) + u"\\" + Text{name}));
+}
+
+PUCHAR AsBytes(std::string_view bytes) {
+  return reinterpret_cast<PUCHAR>(const_cast<char*>(bytes.data()));
+}
+
+void CheckCrypto(NTSTATUS status) {
+  if (!BCRYPT_SUCCESS(status)) throw Error(kInternalError);
 }
 
 UINT BeepType(Sound sound) {
@@ -88,7 +98,7 @@ std::optional<Text> WindowsSystem::RegistryText(RegistryRoot root, TextView key,
   std::optional<Text> text;
   // A key that may not be read counts as missing.
   CarryOn([&] {
-    if (const auto values = RegistryKey::Open(hive, Text{key})) {
+    if (const auto values = RegistryKey::Open(hive, Text{key}, KEY_WOW64_64KEY)) {
       text = values->Read(Text{name}).value_or(Text{fallback});
     }
   });
@@ -104,6 +114,19 @@ ObjectPtr WindowsSystem::RunningObject(TextView prog_id) {
   const auto dispatch = Query<IDispatch>(running.Get());
   if (!dispatch) throw Error(kCannotCreateObject);
   return ForeignObjects().FromDispatch(dispatch.Get());
+}
+
+std::string WindowsSystem::SaltedHash(std::string_view secret, std::string_view salt,
+                                      uint32_t rounds) {
+  BCRYPT_ALG_HANDLE hmac = nullptr;
+  CheckCrypto(BCryptOpenAlgorithmProvider(&hmac, BCRYPT_SHA256_ALGORITHM, nullptr,
+                                          BCRYPT_ALG_HANDLE_HMAC_FLAG));
+  const ScopeExit close{[hmac] { BCryptCloseAlgorithmProvider(hmac, 0); }};
+  std::string hash(kHashBytes, '\0');
+  CheckCrypto(BCryptDeriveKeyPBKDF2(hmac, AsBytes(secret), static_cast<ULONG>(secret.size()),
+                                    AsBytes(salt), static_cast<ULONG>(salt.size()), rounds,
+                                    AsBytes(hash), kHashBytes, 0));
+  return hash;
 }
 
 Date WindowsSystem::Now() {

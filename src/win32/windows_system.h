@@ -16,6 +16,7 @@ class WindowsSystem final : public System {
   std::optional<Text> RegistryText(RegistryRoot root, TextView key, TextView name,
                                    TextView fallback) override;
   ObjectPtr RunningObject(TextView prog_id) override;
+  std::string SaltedHash(std::string_view secret, std::string_view salt, uint32_t rounds) override;
 
   Date Now() override;
   uint32_t TickCount() override;

@@ -146,6 +146,11 @@ bool MemorySystem::OpenWithShell(TextView target) {
   return true;
 }
 
+std::string MemorySystem::SaltedHash(std::string_view secret, std::string_view salt,
+                                     uint32_t rounds) {
+  return std::string(secret).append(salt) + static_cast<char>(rounds);
+}
+
 std::optional<Text> MemorySystem::RegistryText(RegistryRoot root, TextView key, TextView name,
                                                TextView fallback) {
   const auto values = registry[root].find(Text(key));

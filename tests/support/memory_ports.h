@@ -75,6 +75,8 @@ class MemorySystem : public System {
   std::optional<Text> RegistryText(RegistryRoot root, TextView key, TextView name,
                                    TextView fallback) override;
   ObjectPtr RunningObject(TextView prog_id) override;
+  // No hash at all: the secret, the salt and the rounds as one byte, joined.
+  std::string SaltedHash(std::string_view secret, std::string_view salt, uint32_t rounds) override;
   Date Now() override { return now; }
   uint32_t TickCount() override { return ticks; }
   int32_t PlatformId() override { return platform; }

@@ -92,6 +92,23 @@ TEST(WindowsSystem, TellsAMissingKeyFromAMissingValue) {
   EXPECT_EQ(read(), u"2019");
 }
 
+TEST(WindowsSystem, FindsTheMachinesValuesFromEitherWidth) {
+  const Text key = u"Software\\TarveloPortsTest";
+  HKEY native = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, Wide(key), 0, nullptr, REG_OPTION_VOLATILE,
+                            KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &native, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(native);
+  EXPECT_EQ(WindowsSystem{}.RegistryText(RegistryRoot::kLocalMachine, key, u"V", u"-"), u"-");
+  RegDeleteKeyExW(HKEY_LOCAL_MACHINE, Wide(key), KEY_WOW64_64KEY, 0);
+}
+
+TEST(WindowsSystem, HashesWithPbkdf2AndSha256) {
+  EXPECT_EQ(WindowsSystem{}.SaltedHash("password", "salt", 4096),
+            "\xc5\xe4\x78\xd5\x92\x88\xc8\x41\xaa\x53\x0d\xb6\x84\x5c\x4c\x8d"
+            "\x96\x28\x93\xa0\x01\xce\x4e\x11\xa4\x96\x38\x73\xaa\x98\x13\x4a");
+}
+
 TEST(WindowsSystem, ReplacesFilesButNotReadOnlyOnes) {
   WindowsSystem system;
   FileSystem& files = system.Files();

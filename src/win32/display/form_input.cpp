@@ -13,8 +13,10 @@ using forms::kLeftButton;
 using forms::kMiddleButton;
 using forms::kRightButton;
 
+bool IsHeld(int key) { return GetKeyState(key) < 0; }
+
 int ShiftState() {
-  const auto held = [](int key, int flag) { return GetKeyState(key) < 0 ? flag : 0; };
+  const auto held = [](int key, int flag) { return IsHeld(key) ? flag : 0; };
   return held(VK_SHIFT, forms::kShift) | held(VK_CONTROL, forms::kCtrl) |
          held(VK_MENU, forms::kAlt);
 }
@@ -88,7 +90,10 @@ LRESULT FormWindow::OnMouseDown(const Hook& hook, const Message& message, int bu
   forms::Widget& widget = WidgetOf(hook);
   const forms::MouseEvent event = MouseEventOf(hook, message, button);
   const bool left = button == kLeftButton;
+  const bool held = IsHeld(VK_LBUTTON);
   if (hook.peer != nullptr && left && !Input::Focus(hook.peer->GetControl())) return 0;
+  // Leaving a field has brought up a message, which took the release that the control would await.
+  if (held && !IsHeld(VK_LBUTTON)) return 0;
 
   buttons_down_ |= button;
   pointer_window_ = message.window;

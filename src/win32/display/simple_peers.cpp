@@ -32,6 +32,12 @@ class LabelPeer : public PeerOf<forms::Label> {
                             (options.mnemonic ? 0 : SS_NOPREFIX),
                         options.border);
   }
+
+  std::optional<LRESULT> Intercept(const Message& message) override {
+    if (message.id != WM_SETCURSOR || !model_.Options().hand_pointer) return std::nullopt;
+    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+    return TRUE;
+  }
 };
 
 // The picture itself is part of the backdrop, so that other controls can lie on it.

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "win32/display/windowing.h"
+#include "win32/wide.h"
 
 namespace tarvelo::win32 {
 namespace {
@@ -21,6 +22,15 @@ void DrawLine(HDC dc, const forms::Rect& bounds, Scale scale, COLORREF color) {
   SetDCPenColor(dc, color);
   MoveToEx(dc, scale.Pixels(bounds.left), scale.Pixels(bounds.top), nullptr);
   LineTo(dc, scale.Pixels(bounds.left + bounds.width), scale.Pixels(bounds.top + bounds.height));
+}
+
+void DrawCaption(HDC dc, const forms::Label& label, RECT area, HFONT font, COLORREF color) {
+  constexpr UINT kAlignments[] = {DT_LEFT, DT_CENTER, DT_RIGHT};
+  const Selected selected{dc, font};
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, color);
+  DrawTextW(dc, Wide(label.Caption()), -1, &area,
+            kAlignments[static_cast<int>(label.Options().align)]);
 }
 
 // A line that is meant to run along the right or bottom edge can round to just outside it.
@@ -121,6 +131,11 @@ void Surface::Draw(HDC dc, const forms::Control& control) {
       if (!picture.Options().stretch) return ImageFor(picture.GetPicture()).DrawCentered(dc, area);
       const SIZE size{WidthOf(area), HeightOf(area)};
       return Image{picture.GetPicture(), scale_, size}.DrawCentered(dc, area);
+    }
+    case Kind::kLabel: {
+      const auto& label = static_cast<const forms::Label&>(control);
+      if (label.Options().shows_through) DrawCaption(dc, label, area, FontFor(label.GetFont()), ink);
+      return;
     }
     case Kind::kLine:
       return DrawLine(dc, KeptInside(control.BoundsInForm(), form_, scale_), scale_, ink);
