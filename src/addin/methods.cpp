@@ -20,6 +20,7 @@
 #include "redraw/history_dialog.h"
 #include "redraw/marking.h"
 #include "runtime/object.h"
+#include "settings_dialogs/maintenance.h"
 #include "sheets/holiday_toggle.h"
 #include "sheets/sheet_name.h"
 #include "text/label_editor.h"

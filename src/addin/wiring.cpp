@@ -4,6 +4,11 @@
 #include "core/settings.h"
 #include "drawing/history_upkeep.h"
 #include "redraw/driver.h"
+#include "settings_dialogs/dummy_line_dialog.h"
+#include "settings_dialogs/settings_form.h"
+#include "settings_dialogs/shadow_dialog.h"
+#include "settings_dialogs/title_window.h"
+#include "settings_dialogs/wave_dialog.h"
 #include "templates/month_dialog.h"
 #include "templates/week_dialog.h"
 #include "text/phrase_input.h"
@@ -52,12 +57,13 @@ void Connect(MenuServices& menus, Session& s) {
   menus.ShortCutMenu_ResetAll = [&s] { Rireki_Sheet_LinkCheck(s); };
 }
 
-void Connect(DialogServices& dialogs, [[maybe_unused]] Session& s) {
-  dialogs.ShowSettings = kNotBuilt;
-  dialogs.ShowWaveSettings = kNotBuilt;
-  dialogs.ShowShadowSettings = kNotBuilt;
-  dialogs.ShowDummyLineSettings = kNotBuilt;
-  dialogs.ShowTitle = kNotBuilt;
+void Connect(DialogServices& dialogs, Session& s) {
+  dialogs.ShowSettings = [&s] { s.The<NetWork>().ShowModal(); };
+  dialogs.ShowArrowPage = [&s] { s.The<NetWork>().ShowArrowPage(); };
+  dialogs.ShowWaveSettings = [&s] { s.The<SinCurve_ZiZuZaGu>().ShowModal(); };
+  dialogs.ShowShadowSettings = [&s] { s.The<ShadowSetting>().ShowModal(); };
+  dialogs.ShowDummyLineSettings = [&s] { s.The<K_D_Line_Form>().ShowModal(); };
+  dialogs.ShowTitle = [&s] { s.The<frm_Midasi>().ShowModal(); };
 }
 
 }  // namespace

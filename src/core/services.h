@@ -63,6 +63,8 @@ struct MenuServices {
 // Each shows its dialog modally.
 struct DialogServices {
   std::function<void()> ShowSettings;
+  // The settings form with nothing but its arrowhead lists.
+  std::function<void()> ShowArrowPage;
   std::function<void()> ShowWaveSettings;
   std::function<void()> ShowShadowSettings;
   std::function<void()> ShowDummyLineSettings;

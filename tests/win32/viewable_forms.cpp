@@ -6,6 +6,12 @@
 #include "attributes/presets.h"
 #include "core/progress_window.h"
 #include "sample_form.h"
+#include "settings_dialogs/dummy_line_dialog.h"
+#include "settings_dialogs/keisen_dialog.h"
+#include "settings_dialogs/settings_form.h"
+#include "settings_dialogs/shadow_dialog.h"
+#include "settings_dialogs/title_window.h"
+#include "settings_dialogs/wave_dialog.h"
 #include "sheets/holiday_dialog.h"
 #include "templates/month_dialog.h"
 #include "templates/week_dialog.h"
@@ -36,6 +42,7 @@ void PresetEditor(Session& session) {
 
 constexpr ViewableForm kForms[] = {
     {u"Dialog1", [](Session& s) { s.The<Dialog1>().Edit(Dialog1::kChangeCaption, u"<色赤>掘削"); }},
+    {u"frm_Midasi", Modal<frm_Midasi>},
     {u"frmSplash", Progress},
     {u"HINAGATA_Month", ShowMonthDialog},
     {u"HINAGATA_Week", ShowWeekDialog},
@@ -43,9 +50,15 @@ constexpr ViewableForm kForms[] = {
     {u"InputBox",
      [](Session& s) { s.display.InputBox(u"名称を変更します。", u"データ変更", u"躯体"); }},
     {u"InteractiveForm", [](Session& s) { Utility_Interactive_Tag_Make(s); }},
+    {u"K_D_Line_Form", Modal<K_D_Line_Form>},
+    {u"Keisen", Modal<Keisen>},
     {u"LayerForm", Modal<LayerForm>},
     {u"Moji_TO_TEXTBOX", MojiForm_Show_Loop},
+    {u"NetWork", Modal<NetWork>},
+    {u"NetWork_Arrows", [](Session& s) { s.The<NetWork>().ShowArrowPage(); }},
     {u"SampleForm", [](Session& s) { SampleForm{s.display}.ShowModal(); }},
+    {u"ShadowSetting", Modal<ShadowSetting>},
+    {u"SinCurve_ZiZuZaGu", Modal<SinCurve_ZiZuZaGu>},
     {u"TreeForm", Show_Advanced_Input_form},
     {u"Zksi_CHG", PresetEditor},
 };
