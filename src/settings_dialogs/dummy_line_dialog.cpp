@@ -28,7 +28,8 @@ void K_D_Line_Form::Design() {
   Describe(CountdownCaption(kCountdownSeconds), {5100, 4185}, {.close_command = false});
   Place({{Frame5, {150, 120, 4800, 1350}, u"形状を選んでください"}});
   for (int index = 0; index < kDummyLineShapeCount; ++index) {
-    Place(Frame5, {{K_D_Option[index], {150 + 1530 * index, 285, 1440, 915}, kDummyLineShapes[index]}});
+    Place(Frame5,
+          {{K_D_Option[index], {150 + 1530 * index, 285, 1440, 915}, kDummyLineShapes[index]}});
     K_D_Option[index].SetPicture(kPictures[index] + u"_small");
     K_D_Option[index].on_click = [this, index] { K_D_Option_Click(index); };
     Place({{Picture1[index], {150, 1590, 4800, 1950}, kPictures[index]}});

@@ -15,7 +15,8 @@ constexpr int32_t kFewestRows = 2;
 constexpr int32_t kMostDaysInColumn = 20;
 
 int32_t Clamped(double value, int32_t least = std::numeric_limits<int32_t>::min()) {
-  return static_cast<int32_t>(std::clamp<double>(value, least, std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<double>(value, least, std::numeric_limits<int32_t>::max()));
 }
 
 // What is left of `size` rows or columns without `taken` of them, but no less than `least`.
@@ -24,7 +25,9 @@ int32_t Room(int32_t size, double taken, int32_t least) { return Clamped(size - 
 Text AtLeast(int32_t limit) { return ToText(limit) + u"以上の値を入力して下さい。"; }
 Text AtMost(int32_t limit) { return ToText(limit) + u"以下の値を入力して下さい。"; }
 
-Refusal NoNumber(TextView replacement = {}) { return {Text{kNotANumber.text}, Text{replacement}}; }
+Objection NoNumber(TextView replacement = {}) {
+  return {Text{kNotANumber.text}, Text{replacement}};
+}
 
 struct Limit {
   int32_t value;
@@ -37,8 +40,8 @@ struct Limit {
 Verdict CheckWhole(TextView typed, Limit least, Limit most) {
   const std::optional<int32_t> value = WholeNumber(typed);
   if (!value) return NoNumber();
-  if (*value < least.value) return Refusal{AtLeast(least.value), least.Replacement()};
-  if (*value > most.value) return Refusal{AtMost(most.value), most.Replacement()};
+  if (*value < least.value) return Objection{AtLeast(least.value), least.Replacement()};
+  if (*value > most.value) return Objection{AtMost(most.value), most.Replacement()};
   return std::nullopt;
 }
 
@@ -51,7 +54,7 @@ struct ResettingField {
 
   Verdict Check(std::optional<double> value) const {
     if (!value) return NoNumber(usual);
-    if (*value < least || *value > most) return Refusal{Text{out_of_range}, Text{usual}};
+    if (*value < least || *value > most) return Objection{Text{out_of_range}, Text{usual}};
     return std::nullopt;
   }
 };
@@ -89,7 +92,8 @@ int32_t ChartFit::LargestDivision() const {
 }
 
 Verdict NetWork_StartRowCheck(TextView typed, const ChartFit& fit) {
-  return CheckWhole(typed, {.value = kFirstStartRow, .put_in = true}, {fit.sheet.rows - kFewestRows});
+  return CheckWhole(typed, {.value = kFirstStartRow, .put_in = true},
+                    {fit.sheet.rows - kFewestRows});
 }
 
 Verdict NetWork_StartColumnCheck(TextView typed, const ChartFit& fit) {
@@ -109,10 +113,10 @@ Verdict NetWork_RowCountCheck(TextView typed, const ChartFit& fit) {
 Verdict NetWork_ColumnCountCheck(TextView typed, const ChartFit& fit) {
   const std::optional<int32_t> count = WholeNumber(typed);
   if (!count) return NoNumber();
-  if (*count < 1) return Refusal{AtLeast(1)};
+  if (*count < 1) return Objection{AtLeast(1)};
   const int32_t largest = fit.LargestUnitCount();
   if (fit.HasRoomFor(*count) || *count == largest) return std::nullopt;
-  return Refusal{u"列数は " + AtMost(largest), ToText(largest), kWarning};
+  return Objection{u"列数は " + AtMost(largest), ToText(largest), kWarning};
 }
 
 Verdict NetWork_RowHeightCheck(TextView typed) { return kRowHeight.Check(Number(typed)); }
@@ -121,7 +125,7 @@ Verdict NetWork_ColumnWidthCheck(TextView typed) { return kColumnWidth.Check(Num
 
 Verdict NetWork_StartDateCheck(TextView typed, int current_year) {
   if (IsDate(typed, current_year)) return std::nullopt;
-  return Refusal{u"入力データが日付値になっていません。"};
+  return Objection{u"入力データが日付値になっていません。"};
 }
 
 Verdict NetWork_DevRCheck(TextView typed) { return kCorners.Check(WholeNumber(typed)); }
@@ -129,7 +133,7 @@ Verdict NetWork_DevRCheck(TextView typed) { return kCorners.Check(WholeNumber(ty
 Verdict DivisionAfterUnitChange(const ChartFit& fit) {
   const int32_t largest = fit.LargestDivision();
   if (fit.division <= largest) return std::nullopt;
-  return Refusal{AtMost(largest), ToText(largest), kWarning};
+  return Objection{AtMost(largest), ToText(largest), kWarning};
 }
 
 }  // namespace tarvelo

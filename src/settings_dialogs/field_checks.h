@@ -12,7 +12,7 @@ namespace tarvelo {
 inline constexpr int32_t kFinestCorners = 5;
 inline constexpr TextView kWarning = u"警告";
 
-struct Refusal {
+struct Objection {
   Text message;
   // What is put into the field; without it the entry stays for the user to correct.
   Text replacement = {};
@@ -20,7 +20,7 @@ struct Refusal {
 };
 
 // Nothing for a valid entry.
-using Verdict = std::optional<Refusal>;
+using Verdict = std::optional<Objection>;
 
 // Rounded, and clamped to 32 bits so that every limit can refuse it. Nothing for a text that is no
 // number.

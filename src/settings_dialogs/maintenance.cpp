@@ -18,9 +18,9 @@ namespace {
 using namespace excel;
 
 constexpr TextView Setting_Section_List[] = {
-    u"ArrowLenWid",   u"BASE",         u"ColorList",   u"CreatRetuList",  u"HeadStyle",
-    u"HistoryData",   u"HolidayList",  u"JOINT",       u"Keisen",         u"LINE",
-    u"LineNum",       u"LineStyle",    u"ListInputData", u"ListViewData", u"ZokuseiList",
+    u"ArrowLenWid",    u"BASE",         u"ColorList",     u"CreatRetuList", u"HeadStyle",
+    u"HistoryData",    u"HolidayList",  u"JOINT",         u"Keisen",        u"LINE",
+    u"LineNum",        u"LineStyle",    u"ListInputData", u"ListViewData",  u"ZokuseiList",
     u"ThreePointData", u"TreeViewData", u"Network"};
 
 constexpr CellFormat kSectionHeading{.horizontal = xlCenter,
@@ -88,7 +88,8 @@ void SaveData_Delete_Quit(Session& session) {
     session.display.Message(failure->Description(), u"エラー");
   } else {
     session.settings_were_reset = true;
-    session.display.Message(u"保存データを削除しました。\r\n\r\nエクセルを終了します。", u"ソルネア");
+    session.display.Message(u"保存データを削除しました。\r\n\r\nエクセルを終了します。",
+                            u"ソルネア");
   }
   // Excel asks about unsaved workbooks only while its alerts are on.
   CarryOn([&] { TryTwice([&] { session.XlApp.SetDisplayAlerts(true); }); });

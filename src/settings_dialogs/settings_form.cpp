@@ -33,7 +33,8 @@ struct ToolbarStyle {
   TextView chosen;
 };
 
-constexpr ToolbarStyle kTabStyle{u"現在、タブ式ツールバーで使用中", u"タブ式ツールバーに変更します。"};
+constexpr ToolbarStyle kTabStyle{u"現在、タブ式ツールバーで使用中",
+                                 u"タブ式ツールバーに変更します。"};
 constexpr ToolbarStyle kFullDisplay{u"現在、全表示式ツールバーで使用中",
                                     u"全表示式ツールバーに変更します。"};
 

@@ -58,7 +58,6 @@ void NetWork::ReloadAndFollow(int index) {
   NetWork_ZokuseiListLoad();
   ListBox2.SetIndex(index);
   Zokusei_ALL_Tekiyou(index);
-  //APPLY
 }
 
 // The same in place of any such changes.

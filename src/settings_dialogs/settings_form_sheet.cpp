@@ -67,11 +67,12 @@ bool NetWork::Accept(forms::TextBox& field, const Verdict& verdict) {
   return false;
 }
 
+// A stored start in front of the sheet must not count as room.
 ChartFit NetWork::Fit() const {
   return {.sheet = sheet_size_,
           .unit = 列の基本単位Combo.Index() == kDayUnit ? ChartUnit::kDays : ChartUnit::kMonths,
-          .start_row = WholeIn(行),
-          .start_column = WholeIn(列),
+          .start_row = std::max(WholeIn(行), 1),
+          .start_column = std::max(WholeIn(列), 1),
           .division = WholeIn(分割数)};
 }
 

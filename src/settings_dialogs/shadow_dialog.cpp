@@ -78,7 +78,8 @@ void ShadowSetting::LoadColorMode() {
   Option100.SetValue(mode == kShadowInFrameColor);
   Option101.SetValue(mode == kShadowInGray);
   Option102.SetValue(mode == kShadowInOwnColor);
-  if (mode == kShadowInFrameColor || mode == kShadowInOwnColor) ck1.SetValue(LineGet_Shadow_Trans(session_) != 0);
+  if (mode == kShadowInFrameColor || mode == kShadowInOwnColor)
+    ck1.SetValue(LineGet_Shadow_Trans(session_) != 0);
 }
 
 void ShadowSetting::FollowColorMode() {

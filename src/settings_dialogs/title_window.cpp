@@ -26,7 +26,7 @@ void frm_Midasi::Design() {
       {Label2, {180, 330, 6300, 480}, kProductTitle},
       {Label1, {150, 300, 6300, 480}, kProductTitle},
       {Image1, {300, 945, 6000, 1950}, u"settings/title"},
-      {Check1, {3600, 3135, 2850, 270}, u"今後表示しない （高速起動する）"},
+      {Check1, {3300, 3135, 3150, 270}, u"今後表示しない （高速起動する）"},
   });
   Label1.Configure({.align = forms::Align::kCenter});
   Label2.Configure({.align = forms::Align::kCenter, .shows_through = true});

@@ -134,7 +134,8 @@ void Surface::Draw(HDC dc, const forms::Control& control) {
     }
     case Kind::kLabel: {
       const auto& label = static_cast<const forms::Label&>(control);
-      if (label.Options().shows_through) DrawCaption(dc, label, area, FontFor(label.GetFont()), ink);
+      if (label.Options().shows_through)
+        DrawCaption(dc, label, area, FontFor(label.GetFont()), ink);
       return;
     }
     case Kind::kLine:

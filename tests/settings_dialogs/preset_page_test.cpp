@@ -1,0 +1,170 @@
+// Deleting, moving, editing and resetting presets on the settings form.
+#include "attributes/function_keys.h"
+#include "attributes/preset_editor.h"
+#include "core/services.h"
+#include "settings_fixture.h"
+
+namespace tarvelo::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PresetPage : public SettingsFixture {
+ protected:
+  PresetPage() {
+    PutDataFile(kKeyFile, keys);
+    PutDataFile(kLayerFile, Lines({u"1,躯体"}));
+  }
+
+  void Select(int index) {
+    Open(NetWork::kPresetPage);
+    user::Choose(form.ListBox2, index);
+  }
+
+  void Delete(int index) {
+    Select(index);
+    display.Answer(true);
+    user::Click(form.del);
+  }
+
+  void Reset(TextView code) {
+    display.Answer(true);
+    display.Answer(true);
+    display.AnswerInput(Text{code});
+    user::Click(form.Command8);
+  }
+
+  // Opens the editor, and leaves the form after `afterwards` has looked at it.
+  void Edit(int index, TextView new_name, const std::function<void()>& afterwards) {
+    display.WhenModal<Zksi_CHG>([&](Zksi_CHG& editor) {
+      EXPECT_FALSE(form.IsVisible());
+      user::Fill(dynamic_cast<forms::TextBox&>(*editor.ActiveControl()), new_name);
+      user::Click(editor.Command1);
+    });
+    display.WhenModal<NetWork>([&](NetWork&) {
+      afterwards();
+      user::Click(form.Cancel);
+    });
+    user::DoubleClick(form.ListBox2, index);
+  }
+
+  Text Listed() { return Join(form.ListBox2.Items(), u" ") + u" @" + form.ListBox2.Value(); }
+
+  const Text keys = Lines({u"F1:0", u"F2:1", u"F3:2", u"F4:898", u"F5:899", u"F6:?"});
+};
+
+TEST_F(PresetPage, DeletingRenumbersTheKeysAndAppliesTheNeighbour) {
+  BaseSet_ChangeZokusei(session, kPresetChanged);
+  Delete(1);
+  EXPECT_THAT(Told(), ElementsAre(Said(u"属性名「 2 」を削除しても良いですか？",
+                                       u"やり直しは出来ません", forms::Buttons::kYesNo)));
+  EXPECT_EQ(Listed(), u"1 3 4 @3");
+  EXPECT_TRUE(
+      DataFile(kKeyFile).starts_with(Lines({u"F1:0", u"F2:999", u"F3:1", u"F4:897", u"F5:999"})));
+
+  Delete(2);
+  EXPECT_EQ(Listed(), u"1 3 @3");
+  display.Answer(false);
+  user::Click(form.del);
+  Delete(0);
+  user::Click(form.del);
+  EXPECT_EQ(Told().back(), Said(u"最低一つの属性データが必要です。", u"削除出来ません。"));
+  EXPECT_THAT(PresetLines(), ElementsAre(NumberedPreset(u"3")));
+}
+
+TEST_F(PresetPage, MovingTakesTheKeysAlong) {
+  Select(0);
+  user::Up(form.SB);
+  EXPECT_EQ(DataFile(kKeyFile), keys);
+  user::Down(form.SB);
+  user::Down(form.SB);
+  EXPECT_EQ(Listed(), u"2 3 1 4 @1");
+  EXPECT_TRUE(DataFile(kKeyFile).starts_with(Lines({u"F1:2", u"F2:0", u"F3:1", u"F4:898"})));
+  EXPECT_EQ(BaseGet_ZokuseiIndex(session), 2);
+
+  // Options changed by hand outlast a move, and no key file is made.
+  system.files.Remove(DataPath(kKeyFile));
+  LineSet_LineWeight(session, 6);
+  BaseSet_ChangeZokusei(session, kPresetChanged);
+  user::Down(form.SB);
+  user::Down(form.SB);
+  EXPECT_EQ(Listed(), u"2 3 4 1 @1");
+  EXPECT_EQ(LineGet_LineWeight(session), 6);
+  EXPECT_FALSE(system.files.FileExists(DataPath(kKeyFile)));
+}
+
+TEST_F(PresetPage, ComesBackFromTheEditorAsItWasLeft) {
+  Open(NetWork::kSheetPage);
+  user::Fill(form.行数, u"33");
+  user::Choose(form.SSTab, NetWork::kPresetPage);
+  Edit(3, u"改", [&] {
+    EXPECT_EQ(Listed(), u"1 2 3 改 @改");
+    EXPECT_EQ(form.行数.Value(), u"33");
+    EXPECT_FALSE(host.Model().interactive);
+  });
+  form.Show();
+  EXPECT_EQ(Listed(), u"1 2 3 改 @改");
+  EXPECT_EQ(form.行数.Value(), u"100");
+}
+
+TEST_F(PresetPage, ALineWithoutACommaKeepsItsPlaceAndItsText) {
+  PutPresets({NumberedPreset(u"1"), u"メモ", NumberedPreset(u"3"), NumberedPreset(u"4")});
+  Select(1);
+  user::Click(form.del);
+  user::Click(form.Rename);
+  Delete(2);
+  EXPECT_THAT(PresetLines(), ElementsAre(NumberedPreset(u"1"), u"メモ", NumberedPreset(u"4")));
+}
+
+TEST_F(PresetPage, OnlyTheResetWorksOnAnEmptyFile) {
+  PutPresets({});
+  Open(NetWork::kPresetPage);
+  EXPECT_EQ(form.ListBox2.Value(), u"設定項目なし");
+  EXPECT_FALSE(form.del.Enabled() || form.Rename.Enabled() || form.SB.Enabled());
+  user::DoubleClick(form.ListBox2, 0);
+  EXPECT_THAT(PresetLines(), IsEmpty());
+
+  Reset(u"１１４");
+  EXPECT_EQ(display.messages.front().text,
+            u"全属性データを初期データに戻してもいいですか？\r\n\r\n"
+            u"( ファンクションキーの設定も解除されます。)");
+  EXPECT_EQ(Told().back(), Said(u"中止しました。", u"メッセージ"));
+  EXPECT_THAT(PresetLines(), IsEmpty());
+
+  Reset(u"114");
+  EXPECT_EQ(form.ListBox2.Count(), 42);
+  EXPECT_TRUE(form.del.Enabled());
+  EXPECT_EQ(FKeyList_Read(session, 2), kFreeKey);
+  EXPECT_EQ(BaseGet_ZokuseiIndex(session), 0);
+  Told();
+  display.Answer(false);
+  user::Click(form.Command8);
+  EXPECT_EQ(Told().front().text, u"全属性データを初期データに戻してもいいですか？");
+}
+
+TEST_F(PresetPage, AFileErrorLeavesBothFilesAsTheyWere) {
+  const Text presets = DataFile(kPresetFile);
+  const Text readable_keys = Lines({u"F1:1", u"F2:2"});
+  PutDataFile(kKeyFile, readable_keys);
+  const auto expect_refused = [&] {
+    EXPECT_EQ(Told().back(), Said(u"データが保存出来ません。", u"エラー"));
+    EXPECT_EQ(DataFile(kPresetFile), presets);
+    EXPECT_EQ(DataFile(kKeyFile), readable_keys);
+    EXPECT_EQ(Listed(), u"1 2 3 4 @2");
+  };
+  for (const TextView locked : {kKeyFile, kPresetFile}) {
+    system.files.SetReadOnly(DataPath(kKeyFile), false);
+    system.files.SetReadOnly(DataPath(locked));
+    Delete(1);
+    expect_refused();
+    user::Down(form.SB);
+    expect_refused();
+    Reset(u"114");
+    expect_refused();
+  }
+  Edit(1, u"改", expect_refused);
+}
+
+}  // namespace
+}  // namespace tarvelo::test
