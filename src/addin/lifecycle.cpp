@@ -16,6 +16,16 @@ namespace {
 
 constexpr TextView kCompanionName = u"Ordelix.xla";
 
+struct ToolbarStyle {
+  bool chosen = false;
+};
+
+// Only once, or a second start-up would bring up a second toolbar.
+void ChooseToolbarStyle(Session& session) {
+  if (std::exchange(session.The<ToolbarStyle>().chosen, true)) return;
+  session.ToolbarFormSel = BaseGet_TBS(session);
+}
+
 void Excel_Application_Attach(Session& session) {
   session.XlApp = excel::Application{session.system.RunningObject(u"Excel.Application")};
   const excel::Workbooks books = session.XlApp.Workbooks();
@@ -43,7 +53,7 @@ void Greet(Session& session) {
 
 void ArrowListMenuSetting(Session& session) {
   const Services& services = session.services;
-  CarryOn([&] { session.ToolbarFormSel = BaseGet_TBS(session); });
+  CarryOn([&] { ChooseToolbarStyle(session); });
   session.NowMode = kModeMirrorOnly;
   CarryOn([&] { SaveData_Folder_Migrate(session); });
   CarryOn(services.text.LoadPhrasePicker);
@@ -53,7 +63,7 @@ void ArrowListMenuSetting(Session& session) {
   CarryOn([&] { ShortCutMenus_Build(session); });
 
   session.NowMode = kModeMirrorOnly;
-  CarryOn(services.toolbar.EnterDirection_Cycle);
+  CarryOn(services.toolbar.EnterDirection_Show);
   TP_Reset_Trapped(session);
   CarryOn([&] { QuitWithoutCodeNames(session); });
   CarryOn([&] { LegacyCommandBars_Delete(session); });

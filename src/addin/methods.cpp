@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "addin/accessors.h"
+#include "addin/commands.h"
 #include "addin/dline_methods.h"
 #include "addin/drawing_methods.h"
 #include "addin/lifecycle.h"
@@ -25,11 +26,14 @@
 #include "sheets/sheet_name.h"
 #include "text/label_editor.h"
 #include "text/phrase_input.h"
+#include "toolbars/cell_menu.h"
+#include "toolbars/menus.h"
+#include "toolbars/preset_list.h"
+#include "toolbars/refreshers.h"
+#include "toolbars/toolbar.h"
 
 namespace tarvelo::automation {
 namespace {
-
-constexpr std::nullptr_t kNotBuilt = nullptr;
 
 void DoNothing(Session&) {}
 
@@ -37,7 +41,6 @@ void DoNothing(Session&) {}
 template <class Function>
 Handler CarryingOn(Function function) {
   const Handler handler = ToHandler(function);
-  if (!handler) return nullptr;
   return [handler](Session& session, std::span<Argument> arguments) {
     CarryOn([&] { handler(session, arguments); });
     return Variant{};
@@ -101,9 +104,7 @@ Variant Invoke(Session& session, const Method& method, std::span<Argument> argum
   for (size_t at = 0; at < arguments.size(); ++at) {
     arguments[at] = {ValueFor(method.parameters[at], arguments[at].value)};
   }
-  const Handler& handler = HandlerOf(method);
-  if (!handler) throw Error(kNotImplemented, u"この機能は実装されていません。");
-  return Converted(handler(session, arguments), method.result);
+  return Converted(HandlerOf(method)(session, arguments), method.result);
 }
 
 Variant CallByName(Session& session, TextView name, std::span<Variant> variables) {

@@ -9,9 +9,6 @@ namespace tarvelo::automation {
 
 struct Method;
 
-// COM's E_NOTIMPL.
-inline constexpr int32_t kNotImplemented = static_cast<int32_t>(0x80004001);
-
 // Takes one argument for each parameter, Missing where the caller gave none, and converts them and
 // the result to the method's types. `method` is a row of kMethods.
 Variant Invoke(Session& session, const Method& method, std::span<Argument> arguments);

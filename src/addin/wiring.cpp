@@ -1,8 +1,6 @@
 // Connects the upward calls of core/services.h to the subsystems that answer them.
 #include "addin/addin.h"
 
-#include "core/settings.h"
-#include "drawing/history_upkeep.h"
 #include "redraw/driver.h"
 #include "settings_dialogs/dummy_line_dialog.h"
 #include "settings_dialogs/settings_form.h"
@@ -12,12 +10,15 @@
 #include "templates/month_dialog.h"
 #include "templates/week_dialog.h"
 #include "text/phrase_input.h"
+#include "toolbars/cell_menu.h"
+#include "toolbars/enter_direction.h"
+#include "toolbars/menus.h"
+#include "toolbars/mini_toolbar.h"
+#include "toolbars/preset_list.h"
+#include "toolbars/refreshers.h"
 
 namespace tarvelo {
 namespace {
-
-// Stands where the subsystem is still to be built.
-constexpr auto kNotBuilt = [](auto&&...) {};
 
 void Connect(RedrawServices& redraw, Session& s) {
   redraw.AI_ReDraw = [&s] { AI_ReDraw(s); };
@@ -33,28 +34,28 @@ void Connect(TemplateServices& templates, Session& s) {
   templates.ShowWeekDialog = [&s] { ShowWeekDialog(s); };
 }
 
-void Connect(ToolbarServices& toolbar, [[maybe_unused]] Session& s) {
-  toolbar.ToolBar_RefreshAll = kNotBuilt;
-  toolbar.ZokuseiCombo_Load = kNotBuilt;
-  toolbar.LayerCombo_Load = kNotBuilt;
-  toolbar.Refresh_ULine = kNotBuilt;
-  toolbar.Refresh_KouteiDumy = kNotBuilt;
-  toolbar.Refresh_MojiPosition = kNotBuilt;
-  toolbar.CurrentLayer = [&s] { return LineGet_Layer(s); };
-  toolbar.PaintFunctionKey = kNotBuilt;
-  toolbar.PaintLineColor = kNotBuilt;
-  toolbar.PaintTextColor = kNotBuilt;
-  toolbar.EnterDirection_Cycle = kNotBuilt;
-  toolbar.LoadMiniToolbar = kNotBuilt;
-  toolbar.ShowToolbar = kNotBuilt;
-  toolbar.ToolBar_HideIfExcelInactive = kNotBuilt;
+void Connect(ToolbarServices& toolbar, Session& s) {
+  toolbar.ToolBar_RefreshAll = [&s](bool select_last) { ToolBar_RefreshAll(s, select_last); };
+  toolbar.ZokuseiCombo_Load = [&s](bool select_last) { ZokuseiCombo_Load(s, select_last); };
+  toolbar.LayerCombo_Load = [&s] { LayerCombo_Load(s); };
+  toolbar.Refresh_ULine = [&s] { Refresh_ULine(s); };
+  toolbar.Refresh_KouteiDumy = [&s](bool allow_dialog) { Refresh_KouteiDumy(s, allow_dialog); };
+  toolbar.Refresh_MojiPosition = [&s] { Refresh_MojiPosition(s); };
+  toolbar.CurrentLayer = [&s] { return CurrentLayer(s); };
+  toolbar.PaintFunctionKey = [&s](int key, auto color) { PaintFunctionKey(s, key, color); };
+  toolbar.PaintLineColor = [&s](int32_t color) { PaintLineColor(s, color); };
+  toolbar.PaintTextColor = [&s](int32_t color) { PaintTextColor(s, color); };
+  toolbar.EnterDirection_Show = [&s] { EnterDirection_Show(s); };
+  toolbar.LoadMiniToolbar = [&s] { s.The<ToolBarForm_mini>().Load(); };
+  toolbar.ShowToolbar = [&s] { ShowToolbar(s); };
+  toolbar.ToolBar_HideIfExcelInactive = [&s] { ToolBar_HideIfExcelInactive(s); };
 }
 
 void Connect(MenuServices& menus, Session& s) {
-  menus.CellMenu_Add = kNotBuilt;
-  menus.ShapeMenu_Add = kNotBuilt;
-  menus.SheetNameChaneMenu_ADD = kNotBuilt;
-  menus.ShortCutMenu_ResetAll = [&s] { Rireki_Sheet_LinkCheck(s); };
+  menus.CellMenu_Add = [&s] { CellMenu_Add(s); };
+  menus.ShapeMenu_Add = [&s] { ShapeMenu_Add(s); };
+  menus.SheetNameChaneMenu_ADD = [&s] { SheetNameChaneMenu_ADD(s); };
+  menus.ShortCutMenu_ResetAll = [&s] { ShortCutMenu_ResetAll(s); };
 }
 
 void Connect(DialogServices& dialogs, Session& s) {

@@ -43,8 +43,8 @@ struct ToolbarServices {
   std::function<void(int32_t color)> PaintLineColor;
   // Shows the text colour on the text-box check.
   std::function<void(int32_t color)> PaintTextColor;
-  // Only shows Excel's Enter direction on its button while NowMode is kModeMirrorOnly.
-  std::function<void()> EnterDirection_Cycle;
+  // Shows Excel's Enter direction on its button.
+  std::function<void()> EnterDirection_Show;
   // Loads the mini toolbar without showing it.
   std::function<void()> LoadMiniToolbar;
   // Modeless.

@@ -21,7 +21,7 @@ class Lifecycle : public Fixture {
     Watch(services.menus.ShapeMenu_Add, u"shape menu");
     Watch(services.menus.SheetNameChaneMenu_ADD, u"tab menu");
     Watch(services.menus.ShortCutMenu_ResetAll, u"reset");
-    Watch(services.toolbar.EnterDirection_Cycle, u"enter");
+    Watch(services.toolbar.EnterDirection_Show, u"enter");
     Watch(services.toolbar.LoadMiniToolbar, u"mini");
     Watch(services.toolbar.ShowToolbar, u"toolbar");
     Watch(services.toolbar.ToolBar_HideIfExcelInactive, u"hide");

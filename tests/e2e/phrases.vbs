@@ -1,6 +1,7 @@
 ' Names a drawn line with the picker, changes that name, and writes a typed phrase into a text box,
 ' working every dialog of the text tools on the way.
 Option Explicit
+Workbench.Include "shared/drawing.vbs"
 
 Dim func, sheet, label
 
@@ -77,7 +78,7 @@ Sub NameNewLine()
   Workbench.Expect label.DrawingObject.Characters.Text, "第3節 鉄骨建方" & vbLf & "12ピース"
 End Sub
 
-Workbench.StartAddIn
+StartWithOwnOptions
 Set func = CreateObject("Tarvelo.Func")
 Set sheet = Application.ActiveSheet
 NameNewLine

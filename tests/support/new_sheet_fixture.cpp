@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "attributes/preset_file.h"
 #include "core/folders.h"
 #include "drawing/history.h"
 #include "runtime/text_file.h"
@@ -10,10 +11,14 @@
 namespace tarvelo::test {
 namespace {
 
+// A builder refreshes the toolbar, which would make a missing preset file and say so.
+void ProvidePresetFile(Rig& rig) { WritePresetFile(rig.session, {}); }
+
 // A workbook whose active sheet has a text, a line and that line's history.
 struct UsedWorkbook : Rig {
   UsedWorkbook() {
     InstallFlagPictures(*this);
+    ProvidePresetFile(*this);
     system.has_printer = true;
     display.expect_handler_errors = true;
     display.AnswerInput(u"新しい工程表");
@@ -48,6 +53,10 @@ std::vector<Text> Contents(const std::vector<standin::SheetPtr>& sheets) {
 }
 
 }  // namespace
+
+NewSheetFixture::NewSheetFixture(int excel_version) : Fixture(excel_version) {
+  ProvidePresetFile(*this);
+}
 
 excel::Range NewSheetFixture::Cells(TextView address) const {
   return session.XlApp.ActiveSheet().Range(address);

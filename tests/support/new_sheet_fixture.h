@@ -16,7 +16,7 @@ inline constexpr standin::Border kMediumBorder{excel::xlContinuous, excel::xlMed
 // Addresses are those of the active sheet.
 class NewSheetFixture : public Fixture {
  protected:
-  using Fixture::Fixture;
+  explicit NewSheetFixture(int excel_version = 16);
 
   excel::Range Cells(TextView address) const;
   Text Shown(TextView address) const;

@@ -5,11 +5,21 @@ Sub SetOption(section, key, value)
       "HKCU\Software\VB and VBA Program Settings\vantorel2000\" & section & "\" & key, CStr(value), "REG_SZ"
 End Sub
 
-' Without the title window, and with lines left unnamed.
-Sub StartQuietly()
+' Without the title window, and with no preset in the place of the script's options.
+Sub StartWithOwnOptions()
+  Dim firstStartNotice
   SetOption "BASE", "fMida", 1
-  SetOption "BASE", "ListInput", 0
+  SetOption "BASE", "ChangeZokusei", -1
+  SetOption "BASE", "ZokuseiIndex", 999
   Workbench.StartAddIn
+  firstStartNotice = Workbench.Messages
+End Sub
+
+' The same with three-click drawing on, and with lines left unnamed.
+Sub StartQuietly()
+  SetOption "BASE", "ListInput", 0
+  StartWithOwnOptions
+  Application.Run "Three_Point_Line"
 End Sub
 
 ' The companion takes a selected cell for a click.

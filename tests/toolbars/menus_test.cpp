@@ -1,0 +1,211 @@
+// The three context menus, and the commands that macros run.
+#include <deque>
+
+#include "drawing/stored_clicks.h"
+#include "support/lines.h"
+#include "toolbar_fixture.h"
+
+namespace tarvelo::test {
+namespace {
+
+using standin::Control;
+using standin::ControlList;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The positions, from 1, of the entries that something holds for.
+template <class Predicate>
+std::vector<int> Where(const ControlList& entries, Predicate holds) {
+  std::vector<int> positions;
+  for (int at = 0; at < std::ssize(entries); ++at) {
+    if (std::invoke(holds, *entries[at])) positions.push_back(at + 1);
+  }
+  return positions;
+}
+
+std::vector<int> Checked(const Control& submenu) {
+  return Where(submenu.controls, [](const Control& item) { return item.face_id == 1664; });
+}
+
+class Menus : public ToolbarFixture {
+ protected:
+  using ToolbarFixture::ToolbarFixture;
+  void SetUp() override { Start(); }
+
+  const ControlList& Entries(TextView menu) { return host.CommandBarNamed(menu).controls; }
+  Control& Entry(TextView menu, int position) { return *Entries(menu).at(position - 1); }
+  void RightClickCell() { Call(session, "Func.ShortCut_ReNew"); }
+};
+
+TEST_F(Menus, OurEntriesStandInFrontOfExcelsOnceOnly) {
+  Call(session, "Func.ShortCut_Add");
+  EXPECT_EQ(Entries(u"Cell").size(), 17);
+  EXPECT_THAT(Where(Entries(u"Cell"), &Control::begin_group), ElementsAre(1, 10, 11, 14, 17));
+  EXPECT_EQ(Entry(u"Cell", 1).face_id, 1786);
+  EXPECT_EQ(Entry(u"Cell", 5).drop_down_width, -1);
+  EXPECT_EQ(Entry(u"Cell", 6).controls.at(1)->controls.at(3)->on_action, u"CHG_ZiZuZaGu");
+
+  EXPECT_THAT(Where(Entries(u"Shapes"), &Control::begin_group), ElementsAre(2, 4, 7, 10, 12));
+  EXPECT_EQ(Entry(u"Shapes", 5).caption, u"単独再作図に切替(&I)");
+  EXPECT_THAT(Checked(Entry(u"Shapes", 4)), ElementsAre(1));
+  EXPECT_EQ(Entry(u"Ply", 3).on_action, u"Change_ActiveSheetName");
+}
+
+TEST_F(Menus, TheCellMenuShowsTheSettings) {
+  user::Click(Bar().Check1);
+  BaseSet_DClickPattern(session, 1);
+  RightClickCell();
+  const ControlList& options = Entry(u"Cell", 6).controls;
+  EXPECT_THAT((std::vector{Checked(*options[0]), Checked(*options[1]), Checked(*options[2]),
+                           Checked(*options[3])}),
+              ElementsAre(ElementsAre(4), ElementsAre(2), ElementsAre(1), ElementsAre(1)));
+  EXPECT_THAT(Where(Entries(u"Cell"), &Control::state), ElementsAre(2, 7));
+
+  LineSet_LineStyleLine(session, 9);
+  user::Click(Bar().Check1);
+  RightClickCell();
+  EXPECT_THAT(Checked(*options[0]), IsEmpty());
+  EXPECT_THAT(Where(Entries(u"Cell"), &Control::state), ElementsAre(7));
+}
+
+TEST_F(Menus, ThePresetBoxAnswersWithAPresetsPosition) {
+  PutDataFile(kPresetFile, Lines({u"壊れた行", Preset(u"緑", u"FF00", u"2")}));
+  Control& box = Entry(u"Cell", 5);
+  RightClickCell();
+  EXPECT_EQ(box.items.at(1), u"緑");
+  EXPECT_EQ(Call(session, "Toolbar_Style.LineZokusei_CHG"), Variant{2});
+  box.list_index = 0;
+  EXPECT_EQ(Call(session, "Toolbar_Style.LineZokusei_CHG"), Variant{1});
+
+  BaseSet_ChangeZokusei(session, -1);
+  BaseSet_ZokuseiIndex(session, 0);
+  RightClickCell();
+  EXPECT_EQ(Call(session, "Toolbar_Style.LineZokusei_CHG"), Variant{-100});
+  EXPECT_EQ(Stored(keys::ZokuseiIndex), u"2");
+}
+
+TEST_F(Menus, TheLastEntryGoesRoundTheThreeViews) {
+  const std::pair<Text, size_t> views[] = {{u"EXCELﾒﾆｭｰのみ表示(&A)", 10},
+                                           {u"工程表･EXCELﾒﾆｭｰ表示(&A)", 8},
+                                           {u"工程表ﾒﾆｭｰのみ表示(&A)", 17}};
+  for (const auto& [caption, visible] : views) {
+    Call(session, "Func.MenuShow");
+    RightClickCell();
+    EXPECT_EQ(Entry(u"Cell", 10).caption, caption);
+    EXPECT_EQ(Where(Entries(u"Cell"), &Control::visible).size(), visible);
+  }
+  for (const TextView odd : {u"7", u""}) {
+    SaveSetting(session, keys::ShortCutMenu, odd);
+    Call(session, "Func.MenuShow");
+    EXPECT_EQ(Stored(keys::ShortCutMenu), u"1");
+  }
+}
+
+TEST_F(Menus, TheWorkingDayChoiceOpensTheShapeMenuAgain) {
+  std::vector<std::optional<standin::Point>> places;
+  host.Model().hooks.show_popup = [&](auto&, auto place) { places.push_back(place); };
+  host.CommandBarNamed(u"Shapes").left = 40;
+  Call(session, "Toolbar_Style.JitudouNO");
+  EXPECT_FALSE(session.WorkDaysMode);
+  EXPECT_THAT(Checked(Entry(u"Shapes", 4)), ElementsAre(2));
+  EXPECT_EQ(places.at(0).value().x, 40);
+  Call(session, "Toolbar_Style.JitudouYES");
+  EXPECT_TRUE(session.WorkDaysMode);
+}
+
+TEST_F(Menus, AFailureWithTheTabMenuIsReported) {
+  host.CommandBarNamed(u"Ply").name = u"Other";
+  Call(session, "Func.ShortCut_Add");
+  EXPECT_THAT(display.messages,
+              ElementsAre(Said(u"SheetNameChaneMenu_ADDモジュールでエラー発生", u"エラー番号 5")));
+}
+
+TEST_F(Menus, TheShutDownResetsThemAndSavesThePlaceUnlessAllWasDeleted) {
+  Bar().Move(450, 600);
+  session.settings_were_reset = true;
+  Call(session, "Func.ShortCut_Dele");
+  EXPECT_THAT(Where(Entries(u"Cell"), std::not_fn(&Control::built_in)), IsEmpty());
+  EXPECT_THAT(Where(Entries(u"Shapes"), std::not_fn(&Control::built_in)), IsEmpty());
+  EXPECT_EQ(Entry(u"Ply", 3).on_action, u"");
+  EXPECT_EQ(Stored(keys::ToolX), u"0");
+
+  session.settings_were_reset = false;
+  Call(session, "Func.ShortCut_Dele");
+  EXPECT_EQ(Stored(keys::ToolX) + u" " + Stored(keys::ToolY), u"450 600");
+}
+
+class MenusOfExcel2003 : public Menus {
+ protected:
+  MenusOfExcel2003() : Menus(11) {}
+};
+
+TEST_F(MenusOfExcel2003, HaveTheRenamingOneFurtherDown) {
+  EXPECT_EQ(Entry(u"Ply", 4).caption, u"この工程表のシート名を変更(&R)");
+  EXPECT_THAT(Where(Entries(u"Ply"), &Control::begin_group), ElementsAre(4, 5, 7));
+}
+
+class Commands : public ToolbarFixture {
+ protected:
+  void SetUp() override { Start(); }
+
+  // After the last entry the user cancels.
+  void Run(std::string_view command, std::deque<Text> entries) {
+    host.Model().hooks.input_box = [&](const standin::InputRequest&) -> std::optional<Text> {
+      if (entries.empty()) return std::nullopt;
+      const Text entry = entries.front();
+      entries.pop_front();
+      return entry;
+    };
+    Call(session, command);
+    EXPECT_THAT(entries, IsEmpty());
+  }
+
+  const forms::MessageRequest mistake = Said(u"入力コマンドにミスがあります。", u"エラー");
+};
+
+TEST_F(Commands, AColourByNumberShowsAtTheNextRefresh) {
+  Run("Func.CH_Color", {u"8", u"1e30"});
+  EXPECT_EQ(Stored(keys::ColorIndex), u"FF0000");
+  Run("Func.CH_Color", {u"4.5"});
+  EXPECT_EQ(Stored(keys::ColorIndex), u"FF");
+  EXPECT_THAT(display.messages, ElementsAre(mistake, mistake));
+  Call(session, "Toolbar_Style.ToolBarNow");
+  EXPECT_EQ(Bar().Command2.BackColor(), 0xFF);
+}
+
+TEST_F(Commands, TheFiveDigitsCountAsAChangeByHand) {
+  Run("Func.Five_Command", {u"1011", u"101134", u"02113"});
+  EXPECT_EQ(Stored(keys::StartEnd) + Stored(keys::UpDown), u"01");
+  EXPECT_FALSE(ChangedByHand());
+
+  Run("Func.Five_Command", {u"1011a", u"10118", u"10103"});
+  EXPECT_THAT(display.messages, ElementsAre(mistake, mistake, mistake));
+  EXPECT_TRUE(Bar().Check17.Value() && Bar().Check11.Value() && !Bar().Check13.Value());
+  EXPECT_EQ(Bar().Command2.BackColor(), 0xFFFF00);
+  EXPECT_TRUE(ChangedByHand());
+  EXPECT_EQ(Stored(keys::ZokuseiIndex), u"3");
+}
+
+TEST_F(Commands, TheHolidayDoubleClickEndsThreeClickDrawing) {
+  user::Click(Bar().Check1);
+  ClickCell(*this, {5, 5});
+  Call(session, "Func.DClick");
+  EXPECT_EQ(Stored(keys::DClickPattern), u"-1");
+  EXPECT_FALSE(Bar().Check1.Value());
+  EXPECT_THAT(StoredClicks(session), IsEmpty());
+  Call(session, "Func.DClick");
+  EXPECT_EQ(Stored(keys::DClickPattern), u"0");
+}
+
+TEST_F(Commands, OnlyTheSecondAngleMarksTheChange) {
+  LineSet_Kakudo(session, 1);
+  LineSet_FinishKakudo(session, 2);
+  Call(session, "Toolbar_Style.Line2");
+  EXPECT_FALSE(ChangedByHand());
+  Call(session, "Toolbar_Style.Line3");
+  EXPECT_EQ(Bar().Text1.Value() + Bar().Text2.Value(), u"12");
+  EXPECT_TRUE(ChangedByHand());
+}
+
+}  // namespace
+}  // namespace tarvelo::test
