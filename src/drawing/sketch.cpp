@@ -19,6 +19,9 @@ void InsertNodes(const excel::Shape& shape, const Path& path) {
   }
 }
 
+// Asked for last: editing its nodes turns a line into a freeform, and its default name with it.
+NamedShape Named(const excel::Shape& shape) { return {shape, shape.Name()}; }
+
 }  // namespace
 
 Sketch::~Sketch() {
@@ -26,17 +29,17 @@ Sketch::~Sketch() {
 }
 
 NamedShape Sketch::Line(const Path& path) {
-  NamedShape line = Adopt(shapes_.AddLine(path.corners.front(), path.corners.back()));
-  InsertNodes(line.shape, path);
-  return line;
+  const excel::Shape line = Hold(shapes_.AddLine(path.corners.front(), path.corners.back()));
+  InsertNodes(line, path);
+  return Named(line);
 }
 
 NamedShape Sketch::StraightFreeform(const Path& path) {
   const excel::FreeformBuilder builder = shapes_.BuildFreeform(path.corners.front());
   builder.AddNode(path.corners.back());
-  NamedShape line = Adopt(builder.ConvertToShape());
-  InsertNodes(line.shape, path);
-  return line;
+  const excel::Shape line = Hold(builder.ConvertToShape());
+  InsertNodes(line, path);
+  return Named(line);
 }
 
 NamedShape Sketch::Freeform(const Path& path) {
@@ -46,14 +49,14 @@ NamedShape Sketch::Freeform(const Path& path) {
     provisional = {provisional.x + kProvisionalStep, provisional.y + kProvisionalStep};
     builder.AddNode(provisional);
   }
-  NamedShape freeform = Adopt(builder.ConvertToShape());
+  const excel::Shape freeform = Hold(builder.ConvertToShape());
 
-  const excel::ShapeNodes nodes = freeform.shape.Nodes();
+  const excel::ShapeNodes nodes = freeform.Nodes();
   for (size_t index = 1; index < path.corners.size(); ++index) {
     nodes.SetPosition(static_cast<int32_t>(index + 1), path.corners[index]);
   }
-  InsertNodes(freeform.shape, path);
-  return freeform;
+  InsertNodes(freeform, path);
+  return Named(freeform);
 }
 
 NamedShape Sketch::AutoShape(int32_t type, const excel::Box& box) {
@@ -76,9 +79,8 @@ NamedShape Sketch::Group(const std::vector<NamedShape>& members) {
   return Adopt(group);
 }
 
-NamedShape Sketch::Adopt(const excel::Shape& shape) {
-  loose_.push_back(shape);
-  return {shape, shape.Name()};
-}
+NamedShape Sketch::Adopt(const excel::Shape& shape) { return Named(Hold(shape)); }
+
+excel::Shape Sketch::Hold(const excel::Shape& shape) { return loose_.emplace_back(shape); }
 
 }  // namespace tarvelo

@@ -35,6 +35,8 @@ class Sketch {
   void Keep() { loose_.clear(); }
 
  private:
+  excel::Shape Hold(const excel::Shape& shape);
+
   excel::Shapes shapes_;
   // What has been made, and not been put into a group since.
   std::vector<excel::Shape> loose_;

@@ -89,7 +89,7 @@ bool Selection::IsRange() const { return TypeName() == kRangeType; }
 Range Selection::AsRange() const { return Range{Automation()}; }
 TextBox Selection::AsTextBox() const { return TextBox{Automation()}; }
 ShapeRange Selection::ShapeRange() const { return GetObjectAs<excel::ShapeRange>("ShapeRange"); }
-Text Selection::Name() const { return GetText("Name"); }
+Text Selection::Name() const { return ShapeRange().Name(); }
 int32_t Selection::Count() const { return GetInt("Count"); }
 void Selection::SetVerticalAlignment(int32_t alignment) const {
   Put("VerticalAlignment", alignment);

@@ -82,6 +82,8 @@ class Selection : public Wrapper {
   TextBox AsTextBox() const;
   excel::ShapeRange ShapeRange() const;
 
+  // That of the one selected shape, as Shape::Name gives it. The selection's own name can be a
+  // translation of it.
   Text Name() const;
   int32_t Count() const;
   void SetVerticalAlignment(int32_t alignment) const;

@@ -107,6 +107,7 @@ void Shape::Delete() const { Call("Delete"); }
 
 int32_t ShapeRange::Count() const { return GetInt("Count"); }
 Shape ShapeRange::Item(int32_t index) const { return GetObjectAs<Shape>("Item", {index}); }
+Text ShapeRange::Name() const { return GetText("Name"); }
 Shape ShapeRange::Group() const { return GetObjectAs<Shape>("Group"); }
 void ShapeRange::Select() const { Call("Select"); }
 

@@ -86,6 +86,8 @@ class ShapeRange : public Wrapper {
 
   int32_t Count() const;
   Shape Item(int32_t index) const;
+  // Needs exactly one shape.
+  Text Name() const;
   // Needs two shapes or more.
   Shape Group() const;
   void Select() const;

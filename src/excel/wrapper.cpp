@@ -11,9 +11,11 @@ namespace {
 // E_INVALIDARG, which the drawing layer reports as it is.
 constexpr int32_t kInvalidArgumentResult = -2147024809;
 
+// Which of these it is depends on the collection and on Excel's version.
 bool MeansNoSuchItem(const Error& error) {
-  return error.Number() == kSubscriptOutOfRange || error.Number() == kInvalidArgument ||
-         error.Number() == kInvalidArgumentResult;
+  const int32_t number = error.Number();
+  return number == kSubscriptOutOfRange || number == kInvalidArgument ||
+         number == kInvalidArgumentResult || number == kTypeMismatch;
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ void Write(const excel::Sheet& sheet, Cell cell, const Variant& value) {
     const excel::Range target = sheet.Cells(cell.row, cell.column).MergeArea().Cells(1, 1);
     const Text* text = value.If<Text>();
     target.SetValue(text != nullptr ? excel::Literal(*text) : value);
+    // A line break makes Excel wrap the cell, which would fold the name into one narrow column.
+    if (text != nullptr && Contains(*text, u"\n")) target.SetWrapText(false);
   });
 }
 

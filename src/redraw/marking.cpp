@@ -28,7 +28,7 @@ std::optional<Text> SelectedGroup(Session& session) {
   std::optional<Text> name;
   CarryOn([&] {
     const excel::Selection selection = session.XlApp.Selection();
-    if (selection.TypeName() == u"GroupObject") name = selection.Name();
+    if (selection.TypeName() == excel::kGroupType) name = selection.Name();
   });
   return name;
 }
@@ -83,8 +83,11 @@ std::optional<Text> LineToMark(Session& session) {
 void SaveForSafety(Session& session) {
   const auto failure = CarryOn([&] {
     const NowMessage saving{session, u"万一の為、ファイルを保存します。"};
-    const excel::AlertsOff no_questions{session.XlApp};
-    session.XlApp.ActiveWorkbook().Save();
+    const excel::Workbook book = session.XlApp.ActiveWorkbook();
+    // A first save may meet another file of the same name, and then Excel has to ask.
+    std::optional<excel::AlertsOff> no_questions;
+    if (!book.Path().empty()) no_questions.emplace(session.XlApp);
+    book.Save();
   });
   if (failure) session.display.Message(u"データが保存出来ません。", u"エラー");
 }
@@ -100,8 +103,9 @@ void ShowAsMarked(Session& session, TextView group) {
 void Mark(Session& session) {
   const std::optional<Text> group = LineToMark(session);
   if (!group) return;
-  MarkForReplacement(session, *group);
+  // The mark holds the workbook's name, which its first save changes.
   SaveForSafety(session);
+  MarkForReplacement(session, *group);
   CarryOn([&] { ShowAsMarked(session, *group); });
 }
 

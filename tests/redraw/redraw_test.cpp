@@ -51,6 +51,20 @@ TEST_F(Redraw, MarkingGoesOnAfterAFailedSave) {
   EXPECT_TRUE(ExcelIsUsable());
 }
 
+TEST_F(Redraw, ABooksFirstSaveMayAskAndRenameItWithoutLosingTheMark) {
+  std::vector<bool> alerts;
+  host.Model().hooks.save = [&](standin::Workbook& book) {
+    alerts.push_back(host.Model().display_alerts);
+    book.name = u"Book1.xlsx";
+    book.path = u"C:\\Documents";
+  };
+  Mark(u"apart");
+  DrawReplacement({15, 3}, {15, 8});
+  EXPECT_THAT(Described(), ElementsAre(u"A 5:3-5:6", u"B 5:6-5:8", u"C 5:8-8:13", u"apart 15:3-15:8"));
+  Mark(u"apart");
+  EXPECT_THAT(alerts, ElementsAre(true, false));
+}
+
 TEST_F(Redraw, MarkingRefusesCellsAndOldHistories) {
   Call(session, "Func.AI_SAISAKUZU");
   Rireki_Row old = LineNamed(u"C");
@@ -181,12 +195,13 @@ TEST_F(RedrawOfAChain, NamesMoveAsWhatTheyAre) {
   standin::Sheet& sheet = host.ActiveSheet();
   sheet.Enter(5, 5, u"'007");
   sheet.Enter(5, 7, Date::FromYmd(2027, 1, 5));
-  sheet.Enter(5, 9, u"'=x");
+  sheet.Enter(5, 9, u"'=x\ny");
   Mark(u"A");
   DrawReplacement({6, 2}, {6, 6});
   EXPECT_EQ(sheet.ValueAt(6, 7), Variant{u"007"});
   EXPECT_EQ(sheet.ValueAt(6, 9), Variant{Date::FromYmd(2027, 1, 5)});
-  EXPECT_EQ(sheet.ValueAt(6, 11), Variant{u"=x"});
+  EXPECT_EQ(sheet.ValueAt(6, 11), Variant{u"=x\ny"});
+  EXPECT_FALSE(sheet.FormatAt(6, 11).wrap_text);
 }
 
 TEST_F(RedrawOfAChain, NoNameIsWrittenOverThatOfALineWhichCouldNotMove) {
