@@ -93,15 +93,15 @@ void Layer_Change_Selected(Session& session) {
   const std::vector<Rireki_Row> lines = ActiveSheetLines(session);
   const excel::Selection selection = session.XlApp.Selection();
   const Text type = selection.TypeName();
-  if (type == u"TextBox") {
+  if (type == excel::kTextBoxType) {
     session.display.Message(u"テキストボックスに画層は設定出来ません。", u"注意");
     return;
   }
   // Cells have no shapes and any other single shape has no count, so for them this fails.
-  const bool one_group = type == u"GroupObject";
+  const bool one_group = type == excel::kGroupType;
   const std::vector<Text> groups = SelectedGroups(selection, one_group ? 1 : selection.Count());
-  const Text note = one_group ? CurrentLayerNote(lines, selection.ShapeRange().Item(1).Name())
-                              : u"複数選択されています。";
+  const Text note =
+      one_group ? CurrentLayerNote(lines, selection.Name()) : u"複数選択されています。";
 
   const Text layer = AskForLayer(session, note);
   if (layer.empty()) return;

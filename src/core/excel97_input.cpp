@@ -13,7 +13,7 @@ constexpr int32_t kWindowsNtFamily = 2;
 }  // namespace
 
 std::optional<Text> Excel97_InputBox(Session& session, TextView initial, TextView prompt) {
-  if (session.system.PlatformId() == kWindowsNtFamily || Excel_MajorVersion(session) != u"8") {
+  if (Windows_PlatformId(session) == kWindowsNtFamily || Excel_MajorVersion(session) != u"8") {
     return std::nullopt;
   }
   Text message = u"Excel97は、こちらから入力して下さい。";

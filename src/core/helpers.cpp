@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/session.h"
-#include "excel/shape.h"
 #include "excel/sheet.h"
 #include "runtime/convert.h"
 #include "runtime/cp932.h"
@@ -44,10 +43,6 @@ Variant Date_Weekday_Name(Session& session, TextView text) {
   const int year = session.system.Today().Year();
   if (!IsDate(text, year)) return Empty{};
   return Weekday_Name_Get(ToDate(text, year).Weekday());
-}
-
-bool Item_Name_Exists(const excel::Shapes& shapes, TextView name) {
-  return shapes.Find(name).has_value();
 }
 
 bool Item_Name_Exists(const excel::Sheets& sheets, TextView name) {

@@ -10,7 +10,6 @@
 namespace tarvelo {
 
 namespace excel {
-class Shapes;
 class Sheets;
 }  // namespace excel
 class Session;
@@ -37,8 +36,6 @@ Text Weekday_Name_Get(int day);
 // Empty for a text that is no date.
 Variant Date_Weekday_Name(Session& session, TextView text);
 
-// Letter case and width count.
-bool Item_Name_Exists(const excel::Shapes& shapes, TextView name);
 // A sheet counts by the narrow form of its name, and takes that form when it is found so.
 bool Item_Name_Exists(const excel::Sheets& sheets, TextView name);
 

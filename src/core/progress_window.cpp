@@ -75,9 +75,7 @@ NowMessage::NowMessage(Session& session, TextView message, int min, int max) : N
 }
 
 NowMessage::~NowMessage() {
-  // A busy Excel can reject a call, and being left frozen is worth a second try.
-  const auto close = [this] { NowMessage_Close(session_); };
-  if (CarryOn(close)) CarryOn(close);
+  CarryOn([this] { TryTwice([this] { NowMessage_Close(session_); }); });
 }
 
 void NowMessage::SetMessage(TextView message) const {

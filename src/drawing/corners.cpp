@@ -11,9 +11,9 @@ namespace {
 constexpr float kLeastHalfChord = 1.6F;
 
 CornerSteps StepsFor(const CornerShape& corners, int32_t node_count) {
-  const double segments = node_count + 1.0;
-  return {node_count, Single((kHalfPi - corners.start_angle) / segments),
-          Single((kHalfPi - corners.end_angle) / segments)};
+  const double CornerSegCount = node_count + 1.0;
+  return {node_count, Single((kHalfPi - corners.start_angle) / CornerSegCount),
+          Single((kHalfPi - corners.end_angle) / CornerSegCount)};
 }
 
 bool IsCrowded(float radius, double step) {

@@ -18,8 +18,6 @@ struct CornerSteps {
   // The angles between neighbouring nodes of the start corner and of the end corner.
   float StepS = 0;
   float StepE = 0;
-
-  int32_t CornerSegCount() const { return CornerNodeCount + 1; }
 };
 
 // As many nodes as the precision asks for, but none so close together that Excel would merge them.

@@ -2,14 +2,13 @@
 #include "drawing/dline.h"
 
 #include <cmath>
-#include <limits>
 
+#include "drawing/geometry.h"
 #include "runtime/error.h"
 
 namespace tarvelo::dline {
 namespace {
 
-constexpr float kRightAngle = 1.5707964F;
 constexpr int kArcSegments = 4;
 
 // Where the horizontal part lies, seen from an end. The value is the sign of that way in y.
@@ -30,14 +29,9 @@ constexpr Form kForms[] = {
     {u"Trigane", Level::kAbove, Level::kAbove}, {u"Ugata", Level::kBelow, Level::kBelow},
 };
 
-float Single(double value) {
-  if (!(std::abs(value) <= std::numeric_limits<float>::max())) throw Error(kOverflow);
-  return static_cast<float>(value);
-}
-
 // No single is exactly a right angle, so the nearest has to stand for it.
 double Tangent(double angle) {
-  if (std::abs(angle) == kRightAngle) throw Error(kOverflow);
+  if (std::abs(angle) == kHalfPi) throw Error(kOverflow);
   return std::tan(angle);
 }
 
@@ -78,7 +72,7 @@ void PlaceEnd(const KeisanEnd& end, Inwards inwards, Level level, float corner_r
 
 void Base(float angle, float corner_radius, Output arc_step, const BaseEnd& start,
           const BaseEnd& end) {
-  arc_step = Single((kRightAngle - angle) / kArcSegments);
+  arc_step = Single((kHalfPi - angle) / kArcSegments);
   MeasureOffset(angle, start);
   MeasureOffset(angle, end);
   MeasureSlant(angle, corner_radius, start);

@@ -43,9 +43,9 @@ void Rireki_Sheet_Create(Session& session) {
   discard.Dismiss();
 }
 
-void DeleteLine(Session& session, const Rireki_Sheet& history, int32_t row, AnchorText anchor) {
-  if (row < kFirstHistoryRow || row > session.HistLastRow) return;
-  EraseLine(session, history, history.Read(row), anchor);
+void Rireki_Line_Delete(Session& session, const Rireki_Sheet& history, int32_t row) {
+  if (row < kFirstHistoryRow) return;
+  EraseLine(session, history, history.Read(row), AnchorText::kClear);
   session.XlApp.SetScreenUpdating(true);
 }
 
@@ -99,11 +99,10 @@ void Rireki_Line_Add(Session& session, Rireki_Row line) {
   // A stale count would write over another line.
   const Rireki_Sheet history = OpenHistory(session, IfMissing::kCreate).value();
   line.row = session.HistLastRow + 1;
-  const auto write = [&] {
+  TryTwice([&] {
     history.WriteVersion();
     history.Write(line);
-  };
-  if (CarryOn(write)) write();
+  });
   session.HistLastRow = line.row;
 }
 
@@ -118,15 +117,10 @@ void EraseLine(Session& session, const Rireki_Sheet& history, const Rireki_Row& 
   --session.HistLastRow;
 }
 
-void Rireki_Line_Delete(Session& session, int32_t row, AnchorText anchor) {
-  CarryOn(
-      [&] { DeleteLine(session, OpenHistory(session, IfMissing::kCreate).value(), row, anchor); });
-}
-
 void DeleteLatestLine(Session& session) {
   CarryOn([&] {
     const Rireki_Sheet history = OpenHistory(session, IfMissing::kCreate).value();
-    DeleteLine(session, history, session.HistLastRow, AnchorText::kClear);
+    Rireki_Line_Delete(session, history, session.HistLastRow);
   });
 }
 

@@ -36,7 +36,6 @@ enum class AnchorText { kClear, kKeep };
 void EraseLine(Session& session, const Rireki_Sheet& history, const Rireki_Row& line,
                AnchorText anchor);
 // These open the history first, and end silently on a failure.
-void Rireki_Line_Delete(Session& session, int32_t row, AnchorText anchor);
 void DeleteLatestLine(Session& session);
 // Asks for the chart range, and stores it.
 void Kouteihyo_Hani_Input(Session& session);

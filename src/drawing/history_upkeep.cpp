@@ -139,8 +139,8 @@ void Rireki_Sheet_LinkCheck(Session& session) {
   const excel::EventsOff no_events{session.XlApp};
   for (const NamedSheet& entry : sheets) {
     const auto owner = HistorySheetOwner(entry.name);
-    if (!owner || HasTemporaryName(entry) || FindBy(&NamedSheet::code_name, *owner, sheets))
-      continue;
+    if (!owner || HasTemporaryName(entry)) continue;
+    if (FindBy(&NamedSheet::code_name, *owner, sheets)) continue;
     if (!ask || AgreesToDelete(session, *owner, entry.name)) entry.sheet.Delete();
   }
 }

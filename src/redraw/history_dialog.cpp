@@ -162,8 +162,9 @@ void History::OK_Click() {
 
 void History::CommandButton1_Click() {
   Unload();
-  if (session_.display.AskOkCancel(u"全てのラインを消去してもいいですか?", u"注意"))
+  if (session_.display.AskOkCancel(u"全てのラインを消去してもいいですか?", u"注意")) {
     Erase(entries_);
+  }
 }
 
 void History::List1_DblClick() {

@@ -19,14 +19,15 @@ LineGraph::LineGraph(std::span<const Rireki_Row> lines) : lines_(lines), visited
 }
 
 std::vector<Reached> LineGraph::AI_Connect_Search(Cell from) {
-  std::vector<Reached> found;
-  const auto list_lines_at = [&](Cell cell) {
-    while (const auto next = TakeLineAt(cell)) found.push_back(*next);
-  };
-  list_lines_at(from);
+  std::vector<Reached> ConnList;
+  AI_Connect_Point(from, ConnList);
   // The list is its own queue, and grows meanwhile.
-  for (size_t i = 0; i < found.size(); ++i) list_lines_at(FarEnd(found[i]));
-  return found;
+  for (size_t i = 0; i < ConnList.size(); ++i) AI_Connect_Point(FarEnd(ConnList[i]), ConnList);
+  return ConnList;
+}
+
+void LineGraph::AI_Connect_Point(Cell cell, std::vector<Reached>& list) {
+  while (const auto next = TakeLineAt(cell)) list.push_back(*next);
 }
 
 std::vector<RouteStep> LineGraph::Route_Search(Cell from) {

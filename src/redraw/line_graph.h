@@ -53,6 +53,8 @@ class LineGraph {
     size_t cursor = 0;
   };
 
+  // Appends the lines at the cell that have not been found yet.
+  void AI_Connect_Point(Cell cell, std::vector<Reached>& list);
   std::optional<Reached> TakeLineAt(Cell cell);
   Cell FarEnd(Reached reached) const;
 

@@ -25,7 +25,7 @@ LineMover::LineMover(Session& session, Rireki_Sheet history)
 void LineMover::Move(const LineMove& move) {
   Rireki_Row& line = lines_.emplace_back(move.line);
   if (move.pushed_out) {
-    pushed_out_.push_back(line);
+    DelQueue.push_back(line);
     names_.push_back({line.anchor, std::nullopt});
     return;
   }
@@ -83,13 +83,13 @@ void LineMover::MoveNames(FirstError& errors) {
 }
 
 void LineMover::DeletePushedOut(const NowMessage& progress, TextView message, FirstError& errors) {
-  if (pushed_out_.empty()) return;
-  std::sort(pushed_out_.begin(), pushed_out_.end(),
+  if (DelQueue.empty()) return;
+  std::sort(DelQueue.begin(), DelQueue.end(),
             [](const Rireki_Row& a, const Rireki_Row& b) { return a.row > b.row; });
   NowMessage_ShowProgress(session_, message);
-  progress.SetRange(0, static_cast<int>(pushed_out_.size()));
+  progress.SetRange(0, static_cast<int>(DelQueue.size()));
   int done = 0;
-  for (const Rireki_Row& line : pushed_out_) {
+  for (const Rireki_Row& line : DelQueue) {
     // Its own name is gone already, and the cell may hold another line's by now.
     errors.CarryOn([&] { EraseLine(session_, history_, line, AnchorText::kKeep); });
     progress.SetProgress(++done);

@@ -39,7 +39,8 @@ class LineMover {
   // The lines as they now stand, each with the way that its name has yet to go.
   std::vector<Rireki_Row> lines_;
   std::vector<AnchorMove> names_;
-  std::vector<Rireki_Row> pushed_out_;
+  // The lines that were pushed out of the chart.
+  std::vector<Rireki_Row> DelQueue;
 };
 
 }  // namespace tarvelo

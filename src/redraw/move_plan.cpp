@@ -124,7 +124,7 @@ class RoutePlanner {
     const LineCells& old = line.cells;
     Cell bend{Follow(old.bend.row, old.start.row, start.row),
               Follow(old.bend.column, old.start.column, start.column)};
-    // A line of one day is upright; this keeps the drawer from making a diagonal of it.
+    // A line of one day is upright; this keeps the drawer from moving its bend to the middle.
     if (line.working_days == 1 && old.start.row != old.end.row) {
       const auto [top, bottom] = std::minmax(old.start.row, old.end.row);
       if (old.bend.row > top && old.bend.row < bottom) bend.row = end.row;

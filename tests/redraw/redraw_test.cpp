@@ -60,7 +60,8 @@ TEST_F(Redraw, ABooksFirstSaveMayAskAndRenameItWithoutLosingTheMark) {
   };
   Mark(u"apart");
   DrawReplacement({15, 3}, {15, 8});
-  EXPECT_THAT(Described(), ElementsAre(u"A 5:3-5:6", u"B 5:6-5:8", u"C 5:8-8:13", u"apart 15:3-15:8"));
+  EXPECT_THAT(Described(),
+              ElementsAre(u"A 5:3-5:6", u"B 5:6-5:8", u"C 5:8-8:13", u"apart 15:3-15:8"));
   Mark(u"apart");
   EXPECT_THAT(alerts, ElementsAre(true, false));
 }
