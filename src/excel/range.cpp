@@ -2,6 +2,7 @@
 #include "excel/range.h"
 
 #include "excel/constants.h"
+#include "runtime/error.h"
 
 namespace tarvelo::excel {
 namespace {
@@ -79,6 +80,12 @@ Range Range::EntireColumn() const { return GetObjectAs<Range>("EntireColumn"); }
 Range Range::MergeArea() const { return GetObjectAs<Range>("MergeArea"); }
 Range Range::End(int32_t direction) const { return GetObjectAs<Range>("End", {direction}); }
 
+bool Range::IsCoveredByMerge() const {
+  if (!GetBool("MergeCells")) return false;
+  const Range merged = MergeArea();
+  return merged.Row() != Row() || merged.Column() != Column();
+}
+
 float Range::Left() const { return GetSingle("Left"); }
 float Range::Top() const { return GetSingle("Top"); }
 float Range::Width() const { return GetSingle("Width"); }
@@ -90,12 +97,24 @@ Variant Range::Value() const { return Get("Value"); }
 void Range::SetValue(const Variant& value) const { Put("Value", value); }
 void Range::SetLiteralText(TextView text) const { SetValue(Literal(text)); }
 Array Range::Values() const { return AsTable(Value()); }
+Array Range::RawValues() const { return AsTable(Get("Value2")); }
 Array Range::Formulas() const { return AsTable(Get("Formula")); }
 Text Range::Formula() const { return GetText("Formula"); }
 void Range::SetFormulaR1C1(TextView formula) const { Put("FormulaR1C1", formula); }
 bool Range::HasFormula() const { return GetBool("HasFormula"); }
 Text Range::Text() const { return GetText("Text"); }
 void Range::ClearContents() const { Call("ClearContents"); }
+
+bool Range::HasArrayFormula() const {
+  if (GetBool("HasArray")) return true;
+  try {
+    return GetBool("SavedAsArray");
+  } catch (const Error& error) {
+    // An Excel whose formulas cannot spill does not know the property.
+    if (error.Number() == kUnknownMember) return false;
+    throw;
+  }
+}
 
 Text Range::NumberFormatLocal() const { return GetText("NumberFormatLocal"); }
 void Range::SetNumberFormatLocal(TextView format) const { Put("NumberFormatLocal", format); }

@@ -64,6 +64,8 @@ class Range : public Wrapper {
   Range EntireRow() const;
   Range EntireColumn() const;
   Range MergeArea() const;
+  // For one cell: it lies in a merged area, and is not that area's first.
+  bool IsCoveredByMerge() const;
   // The cell that Ctrl and an arrow key lead to.
   Range End(int32_t direction) const;
 
@@ -81,11 +83,15 @@ class Range : public Wrapper {
   void SetLiteralText(TextView text) const;
   // The first area as a table with base 1, even when it is a single cell.
   Array Values() const;
+  // The same with dates and currency as plain numbers, so that no number can overflow.
+  Array RawValues() const;
   Array Formulas() const;
   // A cell's formula, or its constant as text.
   tarvelo::Text Formula() const;
   void SetFormulaR1C1(TextView formula) const;
   bool HasFormula() const;
+  // For one cell: its formula was entered as an array, or is of the newer kind that spills.
+  bool HasArrayFormula() const;
   // What a cell displays.
   tarvelo::Text Text() const;
   void ClearContents() const;

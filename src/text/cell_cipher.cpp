@@ -48,10 +48,16 @@ std::optional<Text> AskForPassword(Session& session, bool encrypt) {
   return stored.empty() ? Text{kPasswordFallback} : stored;
 }
 
+struct FilledCell {
+  excel::Range range;
+  // Its constant, or the result of its formula, is a text.
+  bool shows_text = false;
+};
+
 // Visits the cells of one area that hold something, row by row. They are found block by block
 // within the used range, so that selecting whole columns costs no more than selecting the data.
 void ForEachFilledCell(const excel::Sheet& sheet, const excel::Range& area,
-                       const std::function<void(const excel::Range&)>& visit) {
+                       const std::function<void(const FilledCell&)>& visit) {
   const excel::Range used = sheet.Application().Intersect(area, sheet.UsedRange());
   if (!used) return;
   const auto [top, left, bottom, right] = used.Bounds();
@@ -59,21 +65,29 @@ void ForEachFilledCell(const excel::Sheet& sheet, const excel::Range& area,
   for (int32_t first = top; first <= bottom; first += block_rows) {
     const int32_t last = std::min(bottom, first + block_rows - 1);
     const excel::Range block = sheet.Range(excel::Area{first, left, last, right});
-    const Array values = block.Values();
+    const Array values = block.RawValues();
     for (int32_t row = 1; row <= values.Rows(); ++row) {
       for (int32_t column = 1; column <= values.Columns(); ++column) {
-        if (!values.At(row, column).IsEmpty()) visit(block.Cells(row, column));
+        const Variant& value = values.At(row, column);
+        if (!value.IsEmpty()) visit({block.Cells(row, column), value.IsText()});
       }
     }
   }
 }
 
-// What has to be entered to give the cell its contents again. Without an apostrophe, a text such
-// as 007 or =x would come back as a number or a formula.
-Text EntryOf(const excel::Range& cell, const Text& formula, TextView format) {
-  const bool taken_as_it_is = format == kTextFormat && !formula.starts_with(u'\'');
-  if (taken_as_it_is || !cell.Value().IsText() || cell.HasFormula()) return formula;
-  return u"'" + formula;
+// The format and what has to be entered under it to give the cell its contents again. Nothing when
+// no entry would do that.
+std::optional<Text> AngoCellPayload(const FilledCell& cell, const Text& formula, TextView format) {
+  const bool is_formula = formula.starts_with(u'=') && cell.range.HasFormula();
+  if (is_formula && cell.range.HasArrayFormula()) return std::nullopt;
+
+  const bool is_text = cell.shows_text && !is_formula;
+  const bool text_format = format == kTextFormat;
+  // A number or formula that was given the text format afterwards would come back as a text.
+  if (text_format && !is_text) return std::nullopt;
+  // Without an apostrophe, a text such as 007 or =x would come back as a number or a formula.
+  const bool needs_apostrophe = is_text && (!text_format || formula.starts_with(u'\''));
+  return Text{format} + kPayloadSeparator + (needs_apostrophe ? u"'" : u"") + formula;
 }
 
 // The format comes first, because it decides how Excel takes the entry.
@@ -82,6 +96,8 @@ void Rewrite(const excel::Range& cell, TextView old_format, TextView format, Tex
   cell.SetNumberFormatLocal(format);
   cell.SetValue(entry);
   undo.Dismiss();
+  // Excel hands a new formula the format of a cell it refers to, which may still be enciphered.
+  if (entry.starts_with(u'=')) cell.SetNumberFormatLocal(format);
 }
 
 // One use of the command.
@@ -97,13 +113,15 @@ class CipherRun {
                                               : cipher::Script::kLettersAndDigits),
         filler_(BaseGet_ANGOKETA(session), start_ms_) {}
 
-  void Handle(const excel::Range& cell) {
-    const Text formula = cell.Formula();
+  void Handle(const FilledCell& cell) {
+    // Pasting a format can leave contents under a merged area, where they cannot be written.
+    if (cell.range.IsCoveredByMerge()) return;
+    const Text formula = cell.range.Formula();
     if (std::ssize(formula) > limit_) {
-      Refuse(cell, u"文字数が " + ToText(limit_) + u" 文字を超えたので処理をキャンセルしました。",
+      Refuse(cell.range, u"文字数が " + ToText(limit_) + u" 文字を超えたので処理をキャンセルしました。",
              u"文字数エラー");
     } else if (!formula.empty()) {
-      encrypt_ ? Encipher(cell, formula) : Decipher(cell, formula);
+      encrypt_ ? Encipher(cell, formula) : Decipher(cell.range, formula);
     }
   }
 
@@ -118,19 +136,20 @@ class CipherRun {
   }
 
  private:
-  void Encipher(const excel::Range& cell, const Text& formula) {
-    const Text format = cell.NumberFormatLocal();
-    const Text payload = format + kPayloadSeparator + EntryOf(cell, formula, format);
-    const Text cipher_text = crypton_.Ango_Encode(payload, script_, filler_.Next());
+  void Encipher(const FilledCell& cell, const Text& formula) {
+    const Text format = cell.range.NumberFormatLocal();
+    const std::optional<Text> payload = AngoCellPayload(cell, formula, format);
+    if (!payload) return RefuseAsIrreversible(cell.range);
+    const Text cipher_text = crypton_.Ango_Encode(*payload, script_, filler_.Next());
     if (cipher_text.empty() || std::ssize(cipher_text) > limit_) {
       Refuse(
-          cell,
+          cell.range,
           u"暗号化した文字数が " + ToText(limit_) + u" 文字を超えたのでセルに書き込み出来ません。",
           u"文字数エラー");
-    } else if (crypton_.Ango_Decode(cipher_text, script_) != payload) {
-      Refuse(cell, u"暗号化出来ない文字を含むのでセルに書き込み出来ません。", u"エラー");
+    } else if (crypton_.Ango_Decode(cipher_text, script_) != *payload) {
+      RefuseAsIrreversible(cell.range);
     } else {
-      Rewrite(cell, format, kTextFormat, cipher_text);
+      Rewrite(cell.range, format, kTextFormat, cipher_text);
       ++changed_;
     }
   }
@@ -143,6 +162,10 @@ class CipherRun {
     Rewrite(cell, cell.NumberFormatLocal(), payload.substr(0, separator),
             payload.substr(separator + 1));
     ++changed_;
+  }
+
+  void RefuseAsIrreversible(const excel::Range& cell) {
+    Refuse(cell, u"暗号化出来ない文字を含むのでセルに書き込み出来ません。", u"エラー");
   }
 
   void Refuse(const excel::Range& cell, TextView reason, TextView title) {
@@ -178,12 +201,14 @@ void Utility_Cell_Ango_Kaidoku(Session& session, bool encrypt) {
   const auto password = AskForPassword(session, encrypt);
   if (!password) return;
 
+  // However it was found, the screen is alive again when the walk is over.
+  session.XlApp.SetScreenUpdating(true);
   CipherRun run{session, encrypt, *password};
   {
     const excel::ManualCalculation no_calculation{session.XlApp};
     const excel::ScreenUpdatingOff quiet{session.XlApp};
     for (const excel::Range& area : selection.AsRange().Areas()) {
-      ForEachFilledCell(sheet, area, [&](const excel::Range& cell) { run.Handle(cell); });
+      ForEachFilledCell(sheet, area, [&](const FilledCell& cell) { run.Handle(cell); });
     }
   }
   run.Report();

@@ -90,6 +90,8 @@ void MakeLabel(Session& session, const excel::Sheet& sheet, const Rireki_Sheet& 
 
 // EditRow is left alone, since it may belong to a replacement that is under way.
 void KouteiMeisho_Edit(Session& session) {
+  // However it was found, the screen is alive behind the dialog and afterwards.
+  session.XlApp.SetScreenUpdating(true);
   EndThreeClickInput(session);
   const Text group = session.XlApp.Selection().Name();
   const auto history = OpenHistory(session, IfMissing::kLeave);

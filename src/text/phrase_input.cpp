@@ -54,6 +54,8 @@ void Advanced_Input_Form_Show(Session& session, bool disable_stop) {
 void Show_Advanced_Input_form(Session& session) { Advanced_Input_Form_Show(session, false); }
 
 void Moji_Input_To_Cell(Session& session) {
+  // However it was found, the screen is alive behind the picker and afterwards.
+  session.XlApp.SetScreenUpdating(true);
   const excel::Selection selection = session.XlApp.Selection();
   if (!selection.IsRange()) {
     session.display.Message(u"セルを選択して下さい。", u"注意");

@@ -115,7 +115,7 @@ TEST_F(CellCipher, WalksEveryAreaAndReportsTheTime) {
   sheet.selection.areas = {{1, 1, sheet.rows.Count(), 1}, {2, 3, 2, 4}, {9, 9, 9, 9}};
   system.ticks = 0xFFFFFF00;
   host.Calls().observer = [&](const std::string& call) {
-    if (call == "Application.ScreenUpdating") system.ticks += 500;
+    if (call == "Application.Calculation") system.ticks += 500;
   };
   const int64_t calls = host.Calls().Count();
   Encipher();
@@ -166,6 +166,48 @@ TEST(CellCipherLimits, LeaveTheCellAndSayWhy) {
             u"セル番地[ A3 ]は暗号化出来ない文字を含むのでセルに書き込み出来ません。",
             u"1 個のセルを暗号化するのに掛かった時間は、0 秒です。"));
   }
+}
+
+TEST(CellCipherRefusals, ACellThatCouldNotComeBackAsItWasIsLeftAlone) {
+  for (const int version : {11, 16}) {
+    CipherRig rig{version};
+    const auto put_array = [&](int32_t row, standin::ArrayFormula kind) {
+      rig.Put(row, u"=B1*2");
+      standin::Cell cell = *rig.sheet.CellAt(row, 1);
+      cell.array = kind;
+      rig.sheet.Store(row, 1, cell);
+    };
+    put_array(1, standin::ArrayFormula::kEntered);
+    put_array(2, version == 16 ? standin::ArrayFormula::kSpilling : standin::ArrayFormula::kEntered);
+    rig.Put(3, u"21");
+    rig.Put(4, u"=\"文\"");
+    rig.sheet.ChangeFormat({3, 1, 4, 1}, [](auto& cell) { cell.number_format = u"@"; });
+    rig.Put(5, u"=B1*2");
+    const auto before = rig.Column(4);
+    rig.Encipher();
+
+    EXPECT_EQ(rig.Column(4), before);
+    std::vector<Text> expected;
+    for (const TextView address : {u"A1", u"A2", u"A3", u"A4"}) {
+      expected.push_back(u"セル番地[ " + address +
+                         u" ]は暗号化出来ない文字を含むのでセルに書き込み出来ません。");
+    }
+    expected.emplace_back(u"1 個のセルを暗号化するのに掛かった時間は、0 秒です。");
+    EXPECT_EQ(rig.display.MessageTexts(), expected);
+  }
+}
+
+TEST_F(CellCipher, OfAMergedAreaOnlyTheFirstCellChanges) {
+  Put(1, u"21", u"0.00");
+  Put(2, u"", u"0.00");
+  sheet.Merge({1, 1, 2, 1});
+  sheet.Store(2, 1, {.constant = 7.0});
+  const auto before = Column(2);
+  Encipher();
+  EXPECT_EQ(At(1).format, u"@");
+  EXPECT_EQ(At(2), before[1]);
+  Decipher();
+  EXPECT_EQ(Column(2), before);
 }
 
 // Says whether the command made as many as `call` calls.

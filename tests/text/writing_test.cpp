@@ -84,6 +84,7 @@ TEST_F(Writing, APhraseBecomesATextBoxWithTheChosenLook) {
 
 TEST_F(Writing, NeedsExactlyOneCellAndLeavesTheScreenAlive) {
   sheet.protect_contents = true;
+  host.Model().screen_updating = false;
   Write(u"a");
   EXPECT_TRUE(host.Model().screen_updating);
 

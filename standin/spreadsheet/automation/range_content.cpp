@@ -7,6 +7,7 @@ namespace {
 using tarvelo::Array;
 
 constexpr int64_t kLargestBlock = 20'000'000;
+constexpr int kFirstVersionThatSpills = 16;
 constexpr tarvelo::CellError kNotAvailable{2042};
 
 void CheckSize(const Area& area) {
@@ -72,6 +73,11 @@ Variant CommonOfCells(const Cells& cells, const Read& read) {
   for (const CellPosition cell : cells.sheet->FilledCells(cells.First())) positions.push_back(cell);
   if (std::ssize(positions) < cells.First().CellCount()) positions.emplace_back();
   return Common(positions, read);
+}
+
+ArrayFormula ArrayFormulaOf(const Cells& cells) {
+  const Cell* cell = cells.sheet->CellAt(cells.First().first_row, cells.First().first_column);
+  return cell ? cell->array : ArrayFormula::kNo;
 }
 
 void RequireWholeMerges(const Sheet& sheet, const Area& area) {
@@ -158,6 +164,12 @@ void AddContentMembers(Class<Cells>& members) {
     return CommonOfCells(self, [&](const Position& cell) {
       return cell && !self.sheet->CellAt(cell->row, cell->column)->formula.empty();
     });
+  });
+  members.ReadOnly("HasArray",
+                   [](Cells& self) { return ArrayFormulaOf(self) == ArrayFormula::kEntered; });
+  members.ReadOnly("SavedAsArray", [](Cells& self) {
+    if (self.App().version < kFirstVersionThatSpills) throw tarvelo::Error(tarvelo::kUnknownMember);
+    return ArrayFormulaOf(self) != ArrayFormula::kNo;
   });
   members.ReadOnly("PrefixCharacter", [](Cells& self) {
     const Cell* cell = self.sheet->CellAt(self.First().first_row, self.First().first_column);

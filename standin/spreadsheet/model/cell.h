@@ -89,6 +89,9 @@ struct CellFormat {
   auto operator<=>(const CellFormat&) const = default;
 };
 
+// Only a mark that tests set: the formula is still worked out for its own cell alone.
+enum class ArrayFormula { kNo, kEntered, kSpilling };
+
 struct Cell {
   // A double (dates included), text, flag or error value. Empty for a formula.
   Variant constant;
@@ -98,6 +101,7 @@ struct Cell {
   bool prefixed = false;
   // One for each character, or none while the whole text has the font's colour.
   std::vector<int32_t> character_colors;
+  ArrayFormula array = ArrayFormula::kNo;
 };
 
 }  // namespace standin
