@@ -56,11 +56,11 @@ void LayerForm::Design() {
 
   SB.on_up = [this] { MoveLayer(-1); };
   SB.on_down = [this] { MoveLayer(+1); };
-  Command1.on_click = [this] { AddLayer(); };
-  Command2.on_click = [this] { RenameLayer(); };
-  DeleteCommand.on_click = [this] { DeleteLayer(); };
-  SOL.on_click = [this] { SwitchList(); };
-  OKButton.on_click = [this] { Confirm(); };
+  Command1.on_click = [this] { Command1_Click(); };
+  Command2.on_click = [this] { Command2_Click(); };
+  DeleteCommand.on_click = [this] { DeleteCommand_Click(); };
+  SOL.on_click = [this] { SOL_Click(); };
+  OKButton.on_click = [this] { OKButton_Click(); };
   ListLayer.SetTip(forms::Tip{.balloon = true, .delay_ms = 100, .visible_ms = 1000});
   ListLayer.item_tip = [this](int index) { return ListLayer.Item(index); };
 }
@@ -143,7 +143,7 @@ Text LayerForm::AskName(TextView prompt, TextView title, TextView initial) {
   return FromCp932(ToCp932(GetDisplay().InputBox(prompt, title, initial).value_or(u"")));
 }
 
-void LayerForm::SwitchList() {
+void LayerForm::SOL_Click() {
   if (mode_ == Mode::kRegistered) {
     Sheet_Only_Layer();
     mode_ = Mode::kDrawn;
@@ -154,7 +154,8 @@ void LayerForm::SwitchList() {
   Hyouji_Kirikae();
 }
 
-void LayerForm::AddLayer() {
+// Adds a layer at the end.
+void LayerForm::Command1_Click() {
   const Text name = AskName(u"新規画層名を入力して下さい。", u"画層追加");
   std::vector<LayerListLine> layers = Listed();
   if (!name.empty()) layers.push_back({.name = name});
@@ -163,7 +164,8 @@ void LayerForm::AddLayer() {
   Scroll_Bar_Reset();
 }
 
-void LayerForm::RenameLayer() {
+// Renames the highlighted layer, also in the presets and on the lines of the whole workbook.
+void LayerForm::Command2_Click() {
   const int index = ListLayer.Index();
   const Text old_name = ListLayer.Value();
   const Text new_name = index == forms::kNoItem
@@ -199,11 +201,12 @@ bool LayerForm::RenameInFiles(int index, const Text& new_name) {
   return true;
 }
 
-void LayerForm::DeleteLayer() {
+void LayerForm::DeleteCommand_Click() {
   const int index = ListLayer.Index();
   const Text name = ListLayer.Value();
-  if (ListLayer.Count() == 1)
+  if (ListLayer.Count() == 1) {
     GetDisplay().Message(u"最低１つの画層は必要です。", u"削除出来ません。");
+  }
   const bool remove =
       ListLayer.Count() > 1 && index != forms::kNoItem &&
       GetDisplay().AskOkCancel(u"画層名 『 " + name + u" 』 を削除してもいいですか？", u"再確認");
@@ -229,9 +232,9 @@ void LayerForm::MoveLayer(int step) {
   ListLayer.SetIndex(to);
 }
 
-void LayerForm::Confirm() {
+void LayerForm::OKButton_Click() {
   // There is no other way out, so the dialog closes whatever fails.
-  const ScopeExit close{[this] { Unload(); }};
+  const ScopeExit close{[this] { LayerForm_Close(); }};
   FirstError steps;
   if (mode_ == Mode::kDrawn) {
     steps.CarryOn([this] { ShowLinesByLayer(session_, Listed()); });

@@ -43,13 +43,14 @@ class LayerForm : public forms::Form {
   void List(TextView name, bool ticked);
   Text AskName(TextView prompt, TextView title, TextView initial = {});
 
-  void SwitchList();
-  void AddLayer();
-  void RenameLayer();
+  void SOL_Click();
+  void Command1_Click();
+  void Command2_Click();
   bool RenameInFiles(int index, const Text& new_name);
-  void DeleteLayer();
+  void DeleteCommand_Click();
   void MoveLayer(int step);
-  void Confirm();
+  void OKButton_Click();
+  void LayerForm_Close() { Unload(); }
 
   Session& session_;
   Mode mode_ = Mode::kRegistered;

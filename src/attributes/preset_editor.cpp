@@ -66,13 +66,13 @@ void Zksi_CHG::Design() {
   for (const auto& [field, control] : fields_) Connect(field, *control);
   LayerBox().on_got_focus = [this] { LayerBox().DropDown(); };
   LayerBox().on_validate = [this] {
-    GetDisplay().Attempt([this] { RegisterTypedLayer(); });
+    GetDisplay().Attempt([this] { F48_Validate(); });
     return true;
   };
-  Command1.on_click = [this] { Save(); };
+  Command1.on_click = [this] { Command1_Click(); };
   Command2.on_click = [this] { Unload(); };
-  Command3.on_click = [this] { EditShadow(); };
-  Command4.on_click = [this] { EditLayers(); };
+  Command3.on_click = [this] { Command3_Click(); };
+  Command4.on_click = [this] { Command4_Click(); };
 }
 
 void Zksi_CHG::Connect(ZokuseiField field, forms::Control& control) {
@@ -144,7 +144,7 @@ void Zksi_CHG::ChooseColor(ZokuseiField field) {
 }
 
 // The shadow dialog edits the current settings, so it is lent the preset's for the time.
-void Zksi_CHG::EditShadow() {
+void Zksi_CHG::Command3_Click() {
   const BorrowedSettings borrowed{
       session_, {keys::ShadowDate, keys::Select_Shadow, keys::Shadow_COLOR, keys::Shadow_Trans}};
   std::map<ZokuseiField, Text> lent;
@@ -161,7 +161,8 @@ void Zksi_CHG::EditShadow() {
   }
 }
 
-void Zksi_CHG::EditLayers() {
+// Opens the layer dialog, and keeps the choice in the layer box as far as it still exists.
+void Zksi_CHG::Command4_Click() {
   forms::ComboBox& box = LayerBox();
   const Text name = box.Value();
   const int index = box.Find(name);
@@ -177,7 +178,8 @@ void Zksi_CHG::EditLayers() {
   box.SetFocus();
 }
 
-void Zksi_CHG::RegisterTypedLayer() {
+// A layer that is typed and not yet known is added to the layer file at once.
+void Zksi_CHG::F48_Validate() {
   const Text name = LayerBox().Value();
   if (name.empty() || LayerBox().Find(name) != forms::kNoItem) return;
   const std::vector<LayerListLine> layers = ReadLayerFile(session_);
@@ -187,14 +189,16 @@ void Zksi_CHG::RegisterTypedLayer() {
   LayerBox().Add(name);
 }
 
-void Zksi_CHG::Save() {
+// Saves into the loaded table, and closes.
+void Zksi_CHG::Command1_Click() {
   ZokuseiRecord edited = opened_;
   for (const auto& [field, control] : fields_) {
     if (!unshown_.contains(field)) edited.Set(field, FieldValue(*control, field));
   }
   edited.SetFlag(kFixedFlag, true);
-  if (!AcceptPresetName(session_, edited.Get(kName)) || !AcceptPresetValues(session_, edited))
+  if (!AcceptPresetName(session_, edited.Get(kName)) || !AcceptPresetValues(session_, edited)) {
     return;
+  }
   EditedRow() = std::move(edited);
   Unload();
 }

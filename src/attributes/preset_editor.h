@@ -51,10 +51,10 @@ class Zksi_CHG : public forms::Form {
   void ApplyRule(ZokuseiField check_box);
   void Enable(ZokuseiField field, bool enabled);
   void ChooseColor(ZokuseiField field);
-  void EditShadow();
-  void EditLayers();
-  void RegisterTypedLayer();
-  void Save();
+  void Command3_Click();
+  void Command4_Click();
+  void F48_Validate();
+  void Command1_Click();
 
   template <class T>
   T& ControlOf(ZokuseiField field) const {

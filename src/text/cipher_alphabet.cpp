@@ -68,8 +68,8 @@ std::optional<size_t> AngoAlphabet::ValueOf(char16_t digit) const {
   return found->second;
 }
 
-void AngoAlphabet::AppendDigits(Text& stream, size_t value) const {
-  if (value >= Base()) AppendDigits(stream, value / Base());
+void AngoAlphabet::Ango_NumConvert(Text& stream, size_t value) const {
+  if (value >= Base()) Ango_NumConvert(stream, value / Base());
   stream += Digit(value % Base());
 }
 
@@ -78,12 +78,12 @@ Text AngoAlphabet::WriteNumbers(TextView text) const {
   for (const char16_t character : text) {
     const int32_t code = CodeOf(character);
     stream += characters_[code < 0 ? kNegative : kPositive];
-    AppendDigits(stream, static_cast<size_t>(std::abs(code)));
+    Ango_NumConvert(stream, static_cast<size_t>(std::abs(code)));
   }
   return stream;
 }
 
-std::optional<char16_t> AngoAlphabet::ReadNumber(TextView number) const {
+std::optional<char16_t> AngoAlphabet::Ango_NumConvert(TextView number) const {
   const bool negative = number.front() == characters_[kNegative];
   size_t value = 0;
   for (const char16_t digit : number.substr(1)) {
@@ -103,7 +103,7 @@ std::optional<Text> AngoAlphabet::ReadNumbers(TextView stream) const {
   Text text;
   while (start < stream.size()) {
     const size_t end = std::min(stream.find_first_of(signs, start + 1), stream.size());
-    const auto character = ReadNumber(stream.substr(start, end - start));
+    const auto character = Ango_NumConvert(stream.substr(start, end - start));
     if (!character) return std::nullopt;
     text += *character;
     start = end;

@@ -34,9 +34,10 @@ class AngoAlphabet {
   size_t Base() const { return characters_.size() - kFirstDigit; }
   char16_t Digit(size_t value) const { return characters_[kFirstDigit + value]; }
   std::optional<size_t> ValueOf(char16_t digit) const;
-  void AppendDigits(Text& stream, size_t value) const;
+  // Appends the digits of a value.
+  void Ango_NumConvert(Text& stream, size_t value) const;
   // The character that a sign and its digits stand for.
-  std::optional<char16_t> ReadNumber(TextView number) const;
+  std::optional<char16_t> Ango_NumConvert(TextView number) const;
 
   Text characters_;
   std::unordered_map<char16_t, size_t> digit_values_;

@@ -55,9 +55,10 @@ void EditLabel(Session& session, const excel::Sheet& sheet, const Rireki_Row& li
   box.SetLeft(Whole(centre - box.Width() / 2));
 }
 
-bool LabelStandsAbove(const Rireki_Row& line) {
-  if (line.attributes.empty()) return false;
-  return ZokuseiRecord::ParseLineAttrString(line.attributes).GetFlag(ZokuseiField::kMojiPosition);
+// One of the settings that the line was drawn with; 0 when it has none.
+float Rireki_Number_Get(const Rireki_Row& line, ZokuseiField field) {
+  if (line.attributes.empty()) return 0;
+  return ZokuseiRecord::ParseLineAttrString(line.attributes).GetSingle(field);
 }
 
 TextView NewLabelCaption(const Rireki_Row& line, bool named_in_cell) {
@@ -80,7 +81,8 @@ void MakeLabel(Session& session, const excel::Sheet& sheet, const Rireki_Sheet& 
   // Only now that the box holds the name may the cell lose it.
   if (named_in_cell) anchor.SetValue(u"");
   ApplyTextBoxLook(session, box);
-  const float rise = LabelStandsAbove(line) ? box.Height() : 0;
+  const bool above = Rireki_Number_Get(line, ZokuseiField::kMojiPosition) != 0;
+  const float rise = above ? box.Height() : 0;
   box.SetLeft(Whole(static_cast<float>(line.label.left) - box.Width() / 2));
   box.SetTop(Whole(static_cast<float>(line.label.top) - rise));
   history.SetTextBoxName(line.row, box.Name());

@@ -63,8 +63,13 @@ Text WhereaboutsSample(TextView path) {
          u"」に保存されています。";
 }
 
+void TreeForm_File_Header_Write(std::vector<Text>& lines) {
+  lines.insert(lines.end(), std::begin(kHeader), std::end(kHeader));
+}
+
 void WriteBelowHeader(FileSystem& files, TextView path, std::span<const Text> body) {
-  std::vector<Text> lines(std::begin(kHeader), std::end(kHeader));
+  std::vector<Text> lines;
+  TreeForm_File_Header_Write(lines);
   lines.insert(lines.end(), body.begin(), body.end());
   WriteLines(files, path, lines);
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr TextView kSeparator = u"\\";
 constexpr TextView kBar = u"|";
 
-PhraseEntry ParseDataLine(TextView written) {
+PhraseEntry ParsePhraseFileLine(TextView written) {
   const Text line = ReplaceAll(ReplaceAll(written, u"￥", kSeparator), u"｜", kBar);
   const size_t last_separator = line.rfind(kSeparator);
   if (last_separator == Text::npos) return {line + kSeparator, u""};
@@ -41,7 +41,7 @@ bool HasRefusedCharacter(TextView text) {
 std::vector<PhraseEntry> ParsePhraseLines(std::span<const Text> lines) {
   std::vector<PhraseEntry> entries;
   for (const Text& line : lines) {
-    if (!line.empty() && !line.starts_with(u'#')) entries.push_back(ParseDataLine(line));
+    if (!line.empty() && !line.starts_with(u'#')) entries.push_back(ParsePhraseFileLine(line));
   }
   return entries;
 }
@@ -80,15 +80,16 @@ std::optional<PhraseTree::Number> PhraseTree::ExistNode(TextView full_path) cons
 }
 
 PhraseTree::Number PhraseTree::Add(Number parent, Text name) {
-  nodes_.emplace(++last_number_, Node{parent, std::move(name), u""});
-  return last_number_;
+  nodes_.emplace(++NodeKeyCount, Node{parent, std::move(name), u""});
+  return NodeKeyCount;
 }
 
 std::vector<Text> PhraseTree::Lines() const {
   std::vector<Text> lines;
   lines.reserve(nodes_.size());
-  for (const auto& [number, node] : nodes_)
+  for (const auto& [number, node] : nodes_) {
     lines.push_back(FullPath(node) + kSeparator + node.list);
+  }
   return lines;
 }
 

@@ -50,7 +50,7 @@ class PhraseTree {
 
   const std::map<Number, Node>& Nodes() const { return nodes_; }
   Node& At(Number number) { return nodes_.at(number); }
-  Number NextNumber() const { return last_number_ + 1; }
+  Number NextNumber() const { return NodeKeyCount + 1; }
   bool HasChildren(Number number) const;
   bool IsFirst(Number number) const;
   // The oldest node with this full path.
@@ -67,7 +67,7 @@ class PhraseTree {
   Text FullPath(const Node& node) const;
 
   std::map<Number, Node> nodes_;
-  Number last_number_ = 0;
+  Number NodeKeyCount = 0;
 };
 
 }  // namespace tarvelo

@@ -46,14 +46,14 @@ int InteractiveForm::DesignRow(int index, int top) {
   const Prompt& prompt = prompts_.at(index);
   forms::TextBox& field = Text1[index];
   Place({
-      {Label1[index], {kRowLeft, top, kRowWidth, kQuestionHeight}, prompt.question},
-      {field, {kRowLeft, top + kQuestionHeight, kRowWidth, kAnswerHeight}, prompt.default_answer},
+      {Label1[index], {kRowLeft, top, kRowWidth, kQuestionHeight}, prompt.QuestionText},
+      {field, {kRowLeft, top + kQuestionHeight, kRowWidth, kAnswerHeight}, prompt.DefaultText},
   });
   Label1[index].Configure({.mnemonic = false});
   field.Configure({.ime = forms::Ime::kOn});
   field.on_key_down = [this, index](forms::KeyEvent& key) { Text1_KeyDown(index, key); };
   field.on_got_focus = [this, &field, &prompt] {
-    if (const auto typed = Excel97_InputBox(session_, field.Value(), prompt.question)) {
+    if (const auto typed = Excel97_InputBox(session_, field.Value(), prompt.QuestionText)) {
       field.SetValue(*typed);
     }
   };

@@ -18,7 +18,7 @@ Prompt SeparateSentence(TextView motobun) {
 }
 
 Text ToPromptTag(const Prompt& prompt) {
-  return kOpener + prompt.question + u"@" + prompt.default_answer + u">";
+  return kOpener + prompt.QuestionText + u"@" + prompt.DefaultText + u">";
 }
 
 PromptedText::PromptedText(TextView text) {

@@ -9,8 +9,8 @@
 namespace tarvelo {
 
 struct Prompt {
-  Text question;
-  Text default_answer;
+  Text QuestionText;
+  Text DefaultText;
   bool operator==(const Prompt&) const = default;
 };
 

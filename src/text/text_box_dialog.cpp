@@ -182,9 +182,9 @@ void Moji_TO_TEXTBOX::ReadSettings() {
 }
 
 bool Moji_TO_TEXTBOX::ShowUntilOkOrShadow() {
-  shadow_requested_ = false;
+  ShadowFormRequest = false;
   ShowModal();
-  return shadow_requested_;
+  return ShadowFormRequest;
 }
 
 void Moji_TO_TEXTBOX::ShowFont() {
@@ -204,7 +204,7 @@ void Moji_TO_TEXTBOX::Shadow_Click() {
   // While the dialog is hidden, the tick comes from the settings and not from the user.
   if (!Shadow.Value() || !IsVisible()) return;
   FONT_Slider.SetValue(kOpaqueFill);
-  shadow_requested_ = true;
+  ShadowFormRequest = true;
   Hide();
 }
 

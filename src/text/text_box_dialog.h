@@ -61,7 +61,7 @@ class Moji_TO_TEXTBOX : public forms::Form {
   void SaveSettings();
 
   Session& session_;
-  bool shadow_requested_ = false;
+  bool ShadowFormRequest = false;
 };
 
 // Shows the dialog, and the shadow dialog whenever it asks for that. Errors are ignored.

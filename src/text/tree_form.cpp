@@ -30,12 +30,13 @@ void TreeForm::OnLoad() {
   bool has_data = false;
   CarryOn([&] {
     ShowFontSizes();
-    const PhraseFile file = FileOf(session_);
-    file.CreateIfMissing();
-    has_data = !file.Read().empty();
+    FileOf(session_).CreateIfMissing();
+    has_data = !CreatList_Form_File().empty();
   });
   if (!has_data) ReportFileTrouble(session_);
 }
+
+std::vector<PhraseEntry> TreeForm::CreatList_Form_File() const { return FileOf(session_).Read(); }
 
 // All this is not left to OnActivate, which also runs when the edit dialog closes and would then
 // undo the user's choice of alignment.
@@ -46,15 +47,15 @@ void TreeForm::Pick() {
   CarryOn([&] { Excel_Stop(session_); });
   const ScopeExit give_back{[&] { Excel_Start(session_); }};
   ShowOptions();
-  if (!contents_.built) BuildTree();
+  if (contents_.TreeFirstActivate) BuildTree();
   ShowModal();
 }
 
 // The file is read afresh, since it may have been edited by hand after the start-up.
 void TreeForm::BuildTree() {
-  contents_.built = true;
+  contents_.TreeFirstActivate = false;
   CarryOn([&] {
-    contents_.tree = PhraseTree{FileOf(session_).Read()};
+    contents_.tree = PhraseTree{CreatList_Form_File()};
     contents_.file_was_read = true;
   });
   const auto& nodes = contents_.tree.Nodes();
@@ -64,7 +65,7 @@ void TreeForm::BuildTree() {
 }
 
 void TreeForm::OnUnload() {
-  if (contents_.changed) Do_Data_Save();
+  if (contents_.TreeDataChanged) Do_Data_Save();
   session_.NowMode.clear();
   if (!session_.settings_were_reset) CarryOn([&] { BaseSet_LIDATA(session_, u""); });
   CarryOn([&] { Excel_Start(session_); });

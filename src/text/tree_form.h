@@ -66,12 +66,13 @@ class TreeForm : public forms::Form {
   // What lasts from one loading to the unloading.
   struct Contents {
     PhraseTree tree;
-    bool built = false;
+    // The tree is built when the picker is first shown.
+    bool TreeFirstActivate = true;
     // A tree that was not read from the file must never take the file's place.
     bool file_was_read = false;
-    bool changed = false;
+    bool TreeDataChanged = false;
     // The node whose phrases are listed.
-    std::optional<NodeNumber> current;
+    std::optional<NodeNumber> CurrentNodeNo;
   };
 
   struct Alignment {
@@ -85,6 +86,7 @@ class TreeForm : public forms::Form {
   void OnLoad() override;
   void OnActivate() override { ONOFF_Click(); }
   void OnUnload() override;
+  std::vector<PhraseEntry> CreatList_Form_File() const;
   void BuildTree();
   void Do_Data_Save();
   void Leave(TextView answer);

@@ -36,7 +36,7 @@ void TreeForm::ShowNode(NodeNumber number) {
 
 TreeForm::NodeNumber TreeForm::AddNode(NodeNumber parent, Text name) {
   const NodeNumber number = contents_.tree.Add(parent, std::move(name));
-  contents_.changed = true;
+  contents_.TreeDataChanged = true;
   ShowNode(number);
   return number;
 }
@@ -48,7 +48,7 @@ void TreeForm::MakeCurrent(NodeNumber number) {
 }
 
 void TreeForm::TreeForm_List_Show(NodeNumber number) {
-  contents_.current = number;
+  contents_.CurrentNodeNo = number;
   ListBox1.SetItems(LtData(contents_.tree.At(number).list));
 }
 
@@ -80,13 +80,13 @@ void TreeForm::ListBox1_Click() {
 
 void TreeForm::PrependPhrase(NodeNumber number, TextView phrase) {
   contents_.tree.At(number).list.insert(0, phrase + u"|");
-  contents_.changed = true;
+  contents_.TreeDataChanged = true;
   MakeCurrent(number);
 }
 
 void TreeForm::StoreListedPhrases() {
-  contents_.tree.At(contents_.current.value()).list = ToPhraseList(ListBox1.Items());
-  contents_.changed = true;
+  contents_.tree.At(contents_.CurrentNodeNo.value()).list = ToPhraseList(ListBox1.Items());
+  contents_.TreeDataChanged = true;
 }
 
 // Tells the user when the file could not hold a name or a phrase.
@@ -115,7 +115,7 @@ void TreeForm::TreeDataDelete_Click() {
     tree.Remove(*node);
     TreeView1.Remove(NodeKey(*node));
   }
-  contents_.changed = true;
+  contents_.TreeDataChanged = true;
   TreeView1.SetFocus();
   // The first node is never removed, so the selection has somewhere to go.
   MakeCurrent(SelectedNode().value());
@@ -131,7 +131,7 @@ void TreeForm::AskForNodeName() {
 }
 
 bool TreeForm::RenameSelectedNode(const Text& name) {
-  contents_.changed = true;
+  contents_.TreeDataChanged = true;
   const auto node = SelectedNode();
   if (!node || name.empty() || !Accepts(name)) return false;
   contents_.tree.At(*node).name = name;
@@ -139,13 +139,13 @@ bool TreeForm::RenameSelectedNode(const Text& name) {
 }
 
 void TreeForm::ListDataAdd_Click() {
-  if (!contents_.current) return;
+  if (!contents_.CurrentNodeNo) return;
   Text phrase;
   do {
     phrase = session_.The<Dialog1>().Edit(Dialog1::kNewPhraseCaption, u"");
     if (phrase.empty()) return;
   } while (!Accepts(phrase));
-  PrependPhrase(*contents_.current, phrase);
+  PrependPhrase(*contents_.CurrentNodeNo, phrase);
   SelectPhrase(0);
 }
 
@@ -165,7 +165,7 @@ void TreeForm::ListDataDelete_Click() {
   const Text question =
       u"下記データを削除してよろしいですか？\r\n\r\n" + OnSeveralLines(ListBox1.Item(index));
   const Text title =
-      u"[ " + contents_.tree.At(contents_.current.value()).name + u" ] 内のデータ削除";
+      u"[ " + contents_.tree.At(contents_.CurrentNodeNo.value()).name + u" ] 内のデータ削除";
   if (!session_.display.AskYesNo(question, title)) return;
   ListBox1.Remove(index);
   StoreListedPhrases();

@@ -209,7 +209,7 @@ void TreeForm::ShowOptions() {
     }
   });
   CarryOn([&] { Check1.SetValue(BaseGet_MojiPosition(session_) != 0); });
-  if (contents_.built) return;
+  if (!contents_.TreeFirstActivate) return;
   CarryOn([&] { ToggleButton1.SetValue(BaseGet_TreeViewShow1(session_) != 1); });
 }
 
@@ -221,7 +221,7 @@ void TreeForm::SaveAlignment() {
 
 void TreeForm::Check1_Click() {
   Check1.SetCaption(Check1.Value() ? kAboveTheLine : kBelowTheLine);
-  if (!contents_.built) return;
+  if (contents_.TreeFirstActivate) return;
   BaseSet_MojiPosition(session_, Check1.Value() ? 1 : 0);
   session_.services.toolbar.Refresh_MojiPosition();
 }
