@@ -7,8 +7,8 @@
 #include "attributes/layers.h"
 #include "attributes/preset_fields.h"
 #include "attributes/presets.h"
+#include "attributes/text_box_fields.h"
 #include "core/helpers.h"
-#include "core/progress_window.h"
 #include "core/services.h"
 #include "core/session.h"
 #include "core/zokusei_settings.h"
@@ -45,9 +45,6 @@ std::vector<ZokuseiField> FieldsGovernedBy(ZokuseiField check_box) {
 
 constexpr ZokuseiField kRulesAtOpening[] = {kArrow,   kStartJoint, kEndJoint,
                                             kWakuUmu, kShowShadow, kKouteiDumy};
-
-// The names of fonts for vertical writing begin with it.
-constexpr TextView kVerticalFontSign = u"@";
 
 }  // namespace
 
@@ -96,23 +93,10 @@ void Zksi_CHG::Connect(ZokuseiField field, forms::Control& control) {
 }
 
 void Zksi_CHG::OnLoad() {
-  LoadFonts();
+  ListScreenFonts(session_, ControlOf<forms::ComboBox>(kFontName));
   // The preset can be edited without a list of layers to choose from.
   GetDisplay().Attempt([this] { LayerList(); });
   Fill();
-}
-
-void Zksi_CHG::LoadFonts() {
-  const std::vector<Text> fonts = GetDisplay().FontNames();
-  const int count = static_cast<int>(fonts.size());
-  // The progress window also keeps Excel from taking input, until it closes.
-  const NowMessage progress{session_, u"フォント読込み中", 0, count - 1};
-  for (int index = 0; index < count; ++index) {
-    const Text& font = fonts[static_cast<size_t>(index)];
-    if (font.starts_with(kVerticalFontSign)) continue;
-    ControlOf<forms::ComboBox>(kFontName).Add(font);
-    progress.SetProgress(index);
-  }
 }
 
 void Zksi_CHG::Fill() {

@@ -45,7 +45,6 @@ class Zksi_CHG : public forms::Form {
   void Design() override;
   void Connect(ZokuseiField field, forms::Control& control);
   void OnLoad() override;
-  void LoadFonts();
   void Fill();
 
   void ApplyRule(ZokuseiField check_box);

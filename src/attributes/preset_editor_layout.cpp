@@ -1,6 +1,8 @@
 // Where the controls of the preset editor sit, and what they say.
 #include "attributes/preset_editor.h"
 #include "attributes/preset_fields.h"
+#include "attributes/text_box_fields.h"
+#include "drawing/text_box.h"
 #include "runtime/convert.h"
 
 namespace tarvelo {
@@ -16,8 +18,6 @@ using forms::TextBox;
 constexpr int kLinePage = 0;
 constexpr int kJointPage = 1;
 constexpr int kTextPage = 2;
-
-constexpr int kFullFill = 10;
 
 std::vector<Text> DashStyles() { return {u"実線", u"点線", u"1点鎖線", u"2点鎖線"}; }
 
@@ -216,8 +216,8 @@ void Zksi_CHG::LayOutTextPage() {
 }
 
 void Zksi_CHG::LayOutTextBox(Frame& frame) {
-  const std::vector<Text> dashes = {u"実線", u"破線", u"長破線"};
-  const std::vector<Text> lines = {u"1本線", u"2本線", u"3本線"};
+  const std::vector<Text> dashes = FrameDashes();
+  const std::vector<Text> lines = FrameLineCounts();
   forms::Label& slider_ends = Add();
   // clang-format off
   Place(frame, {
@@ -229,7 +229,7 @@ void Zksi_CHG::LayOutTextBox(Frame& frame) {
       {AddLabel(kBackColor),                 {420, 1545, 3090, 210}, u"テキストボックスの背景色"},
       {AddColor(kBackColor),                 {3540, 1455, 1260, 360}},
       {AddLabel(kFontFill),                  {420, 2010, 2430, 210}, u"テキストボックスの不透明度"},
-      {AddField<Slider>(kFontFill),          {3300, 1920, 1620, 420}, {}, u"塗り潰し設定   透明 <--> 塗潰"},
+      {AddField<Slider>(kFontFill),          {3300, 1920, 1620, 420}, {}, kFillSliderTip},
       {slider_ends,                          {3300, 2370, 1620, 210}, u"透明   　　　塗潰"},
       {AddField<CheckBox>(kShowShadow),      {420, 2850, 2970, 270}, u"テキストボックスに影を付ける"},
       {Command3,                             {3420, 2805, 1380, 360}, u"影を変更する"},
@@ -244,7 +244,7 @@ void Zksi_CHG::LayOutTextBox(Frame& frame) {
       {AddField<TextBox>(kTbxw),             {7170, 2355, 1260, 300}},
   });
   // clang-format on
-  ControlOf<Slider>(kFontFill).SetRange(0, kFullFill);
+  ControlOf<Slider>(kFontFill).SetRange(0, kOpaqueFill);
   slider_ends.Configure({.align = forms::Align::kCenter});
   slider_ends.SetFont({forms::kGothic, GetFont().points});
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "attributes/text_box_fields.h"
 #include "core/helpers.h"
 #include "forms/controls.h"
 #include "forms/lists.h"
@@ -90,10 +91,12 @@ bool ShowChoice(forms::ComboBox& list, TextView value) {
   return true;
 }
 
-bool ShowName(forms::ComboBox& list, TextView name) {
-  // A font that this machine lacks is still the preset's font.
-  if (!list.Options().editable && list.Find(name) == forms::kNoItem) list.Add(name);
-  list.SetValue(name);
+bool ShowName(forms::ComboBox& list, ZokuseiField field, TextView name) {
+  if (field == kFontName) {
+    ChooseFont(list, name);
+  } else {
+    list.SetValue(name);
+  }
   return true;
 }
 
@@ -133,7 +136,7 @@ bool ShowFieldValue(forms::Control& control, ZokuseiField field, TextView value)
       return ShowFlag(static_cast<forms::CheckBox&>(control), value);
     case Kind::kComboBox: {
       auto& list = static_cast<forms::ComboBox&>(control);
-      return IsListOfNames(field) ? ShowName(list, value) : ShowChoice(list, value);
+      return IsListOfNames(field) ? ShowName(list, field, value) : ShowChoice(list, value);
     }
     case Kind::kSlider:
       return ShowPosition(static_cast<forms::Slider&>(control), value);
@@ -165,7 +168,8 @@ bool IsFieldNumber(TextView typed) { return IsNumeric(typed) && !Contains(typed,
 std::optional<Complaint> CheckTypedValue(ZokuseiField field, TextView typed) {
   const auto* limits = std::ranges::find(kLimits, field, &Limits::field);
   if (limits == std::end(kLimits)) return std::nullopt;
-  if (!IsFieldNumber(typed)) return kNotANumber;
+  // The text goes into the file as it is typed, so a hexadecimal "&H10" will not do either.
+  if (!IsFieldNumber(typed) || Contains(ToNarrow(typed), u"&")) return kNotANumber;
   // A number too large for its type is out of range like any other.
   bool within = false;
   CarryOn([&] { within = IsWithin(*limits, typed); });

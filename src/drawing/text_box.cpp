@@ -23,8 +23,6 @@ constexpr Alignment kAlignments[] = {{u"C", excel::xlCenter},
                                      {u"D", excel::xlDistributed}};
 
 constexpr float kHalfTransparent = 0.5F;
-// The value of FONT_FILL for a box that hides what is under it.
-constexpr double kOpaqueFill = 10;
 
 // By WAKU_SENHONSUU: one, two or three lines.
 constexpr int32_t kSingleFrame = 0;

@@ -12,6 +12,9 @@ namespace tarvelo {
 // A new text box takes no more characters than this.
 inline constexpr size_t kTextBoxCapacity = 255;
 
+// The value of FONT_FILL for a box that hides what is under it.
+inline constexpr int32_t kOpaqueFill = 10;
+
 // The values of Select_Shadow.
 inline constexpr int32_t kShadowInFrameColor = 100;
 inline constexpr int32_t kShadowInGray = 101;

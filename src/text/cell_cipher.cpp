@@ -118,7 +118,8 @@ class CipherRun {
     if (cell.range.IsCoveredByMerge()) return;
     const Text formula = cell.range.Formula();
     if (std::ssize(formula) > limit_) {
-      Refuse(cell.range, u"文字数が " + ToText(limit_) + u" 文字を超えたので処理をキャンセルしました。",
+      Refuse(cell.range,
+             u"文字数が " + ToText(limit_) + u" 文字を超えたので処理をキャンセルしました。",
              u"文字数エラー");
     } else if (!formula.empty()) {
       encrypt_ ? Encipher(cell, formula) : Decipher(cell.range, formula);

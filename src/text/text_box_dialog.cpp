@@ -3,16 +3,16 @@
 
 #include <algorithm>
 
+#include "attributes/text_box_fields.h"
 #include "core/helpers.h"
-#include "core/progress_window.h"
 #include "core/services.h"
 #include "core/settings.h"
+#include "drawing/text_box.h"
 #include "runtime/convert.h"
 
 namespace tarvelo {
 namespace {
 
-constexpr int kOpaqueFill = 10;
 // A shadow would show through a weaker fill.
 constexpr int kWeakestFillWithShadow = 8;
 constexpr float kSamplePoints = 14;
@@ -82,7 +82,7 @@ void Moji_TO_TEXTBOX::DesignFont() {
             {Add(), {3945, 750, 390, 210}, u"背景"},
             {BACK_Color_PX, {4335, 705, 315, 300}},
             {Add(), {150, 1215, 690, 210}, u"塗潰し"},
-            {FONT_Slider, {870, 1125, 2970, 450}, {}, u"塗り潰し設定   透明 <--> 塗潰"},
+            {FONT_Slider, {870, 1125, 2970, 450}, {}, kFillSliderTip},
             {Shadow, {3945, 1185, 705, 255}, u"影", u"塗潰しの値が１０の時（一番右に設定）有効"},
             {SampleText, {960, 1740, 2880, 375}, u"工程 ABC123"},
         });
@@ -109,8 +109,8 @@ void Moji_TO_TEXTBOX::DesignFrame() {
                        {Add(), {150, 1875, 480, 210}, u"太さ"},
                        {WAKU_Weight, {690, 1830, 1320, 300}},
                    });
-  WAKU_SENSHU.SetItems({u"実線", u"破線", u"長破線"});
-  WAKU_HONSU.SetItems({u"1本線", u"2本線", u"3本線"});
+  WAKU_SENSHU.SetItems(FrameDashes());
+  WAKU_HONSU.SetItems(FrameLineCounts());
   DesignSwatch(WAKU_COLOR);
   WAKU_UMU.on_click = [this] { WAKU_UMU_Click(); };
 }
@@ -144,14 +144,7 @@ void Moji_TO_TEXTBOX::DesignSwatch(forms::Picture& swatch) {
 
 void Moji_TO_TEXTBOX::OnLoad() {
   session_.XlApp.SetScreenUpdating(true);
-  const NowMessage progress{session_, u"フォント読込み中", 0, 0};
-  const std::vector<Text> fonts = session_.display.FontNames();
-  progress.SetRange(0, static_cast<int>(fonts.size()) - 1);
-  for (int index = 0; index < std::ssize(fonts); ++index) {
-    // Such a font is the vertical twin of another.
-    if (!fonts[index].starts_with(u'@')) FONT_NAME.Add(fonts[index]);
-    progress.SetProgress(index);
-  }
+  ListScreenFonts(session_, FONT_NAME);
 }
 
 void Moji_TO_TEXTBOX::ReadSettings() {
@@ -170,9 +163,7 @@ void Moji_TO_TEXTBOX::ReadSettings() {
   ChooseNearest(WAKU_SENSHU, LineGet_WAKU_SENSHU(session_));
   ChooseNearest(WAKU_HONSU, LineGet_WAKU_SENHONSUU(session_));
   WAKU_Weight.SetValue(ToText(BaseGet_TBXW(session_)));
-  const Text font = LineGet_FONT_NAME(session_);
-  if (FONT_NAME.Find(font) == forms::kNoItem) FONT_NAME.Add(font);
-  FONT_NAME.SetValue(font);
+  ChooseFont(FONT_NAME, LineGet_FONT_NAME(session_));
 
   // A control that already had its value has raised nothing.
   Yes_OR_No_Click();

@@ -178,7 +178,8 @@ TEST(CellCipherRefusals, ACellThatCouldNotComeBackAsItWasIsLeftAlone) {
       rig.sheet.Store(row, 1, cell);
     };
     put_array(1, standin::ArrayFormula::kEntered);
-    put_array(2, version == 16 ? standin::ArrayFormula::kSpilling : standin::ArrayFormula::kEntered);
+    put_array(2,
+              version == 16 ? standin::ArrayFormula::kSpilling : standin::ArrayFormula::kEntered);
     rig.Put(3, u"21");
     rig.Put(4, u"=\"文\"");
     rig.sheet.ChangeFormat({3, 1, 4, 1}, [](auto& cell) { cell.number_format = u"@"; });
