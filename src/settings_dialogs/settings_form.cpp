@@ -17,6 +17,7 @@
 #include "settings_dialogs/maintenance.h"
 #include "settings_dialogs/stored_choice.h"
 #include "sheets/holiday_dialog.h"
+#include "toolbars/refreshers.h"
 
 namespace tarvelo {
 namespace {
@@ -184,6 +185,10 @@ void NetWork::FillSwitches() {
   ShowToolbarStyle();
   CarryOn([this] { ToggleButton1_Click(); });
   CarryOn([this] { RerekiSheet_CHECK_Click(); });
+  ShowDummyLineShape();
+}
+
+void NetWork::ShowDummyLineShape() {
   K_D_Option[StoredIndex(session_, keys::K_D, kDummyLineShapeCount)].SetValue(true);
 }
 
@@ -237,14 +242,12 @@ void NetWork::HighlightLink(const forms::Label* pointed_at) {
 }
 
 NetWork::Excel NetWork::OK_Click() {
-  const ToolbarServices& toolbar = session_.services.toolbar;
   const bool three_click_input = BaseGet_ULine(session_) != 0;
   SettingDATA_SAVE();
-  session_.NowMode = kModeMirrorOnly;
-  toolbar.ToolBar_RefreshAll(false);
+  ToolBar_RefreshAll(session_);
   if (three_click_input && !ToggleButton1.Value()) {
     BaseSet_ULine(session_, StoredFlag(true));
-    toolbar.Refresh_ULine();
+    Refresh_ULine(session_);
   }
   const ScopeExit close{[this] { Close(); }};
   return Label7.Caption().empty() ? Excel::kStays : OfferRestart();

@@ -116,6 +116,7 @@ class NetWork : public forms::Form {
   std::array<StoredList, 8> StoredLists();
   void FillFields();
   void FillSwitches();
+  void ShowDummyLineShape();
   void SettingDATA_SAVE();
   void RerekiSheet_CHECK_Click();
   void ToolbarStyleCHG_Click();
@@ -153,6 +154,7 @@ class NetWork : public forms::Form {
   void FillPresetPage();
   void Zokusei_ALL_Tekiyou(int32_t index);
   void ReloadAndFollow(int index);
+  void ApplyChosenPreset();
   void ReloadAndApply(int index);
   void del_Click();
   void MovePreset(int step);

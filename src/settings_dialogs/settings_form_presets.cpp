@@ -6,10 +6,11 @@
 #include "attributes/presets.h"
 #include "core/helpers.h"
 #include "core/lists.h"
-#include "core/services.h"
 #include "core/session.h"
 #include "settings_dialogs/preset_changes.h"
 #include "settings_dialogs/settings_form.h"
+#include "settings_dialogs/stored_choice.h"
+#include "toolbars/preset_list.h"
 
 namespace tarvelo {
 namespace {
@@ -45,12 +46,12 @@ void NetWork::NetWork_ZokuseiListLoad() {
 
 void NetWork::FillPresetPage() {
   NetWork_ZokuseiListLoad();
-  ListBox2.SetIndex(std::min(ListBox2.Count() - 1, BaseGet_ZokuseiIndex(session_)));
+  ListBox2.SetIndex(std::min(ListBox2.Count() - 1, SelectedPresetIndex(session_)));
 }
 
 void NetWork::Zokusei_ALL_Tekiyou(int32_t index) {
   BaseSet_ZokuseiIndex(session_, index);
-  session_.services.toolbar.ZokuseiCombo_Load(/*select_last=*/false);
+  ZokuseiCombo_Load(session_);
 }
 
 // Makes the preset the toolbar's, unless the present options were changed by hand.
@@ -58,6 +59,18 @@ void NetWork::ReloadAndFollow(int index) {
   NetWork_ZokuseiListLoad();
   ListBox2.SetIndex(index);
   Zokusei_ALL_Tekiyou(index);
+  ApplyChosenPreset();
+}
+
+// The line page follows what the preset changes, or else OK would store the old arrowheads again.
+void NetWork::ApplyChosenPreset() {
+  std::vector<Text> before;
+  for (const StoredList& each : StoredLists()) before.push_back(ReadSetting(session_, each.key));
+  Zokusei_Combo_Apply(session_);
+  for (auto old = before.begin(); const auto& [list, key] : StoredLists()) {
+    if (ReadSetting(session_, key) != *old++) ShowStoredChoice(session_, key, list);
+  }
+  ShowDummyLineShape();
 }
 
 // The same in place of any such changes.

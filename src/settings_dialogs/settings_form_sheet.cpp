@@ -1,12 +1,12 @@
 // The settings form's page for new sheets, and the checking of its fields as the user leaves them.
 #include <algorithm>
 
-#include "core/services.h"
 #include "core/session.h"
 #include "excel/geometry.h"
 #include "runtime/convert.h"
 #include "settings_dialogs/end_date.h"
 #include "settings_dialogs/settings_form.h"
+#include "toolbars/refreshers.h"
 
 namespace tarvelo {
 namespace {
@@ -159,7 +159,7 @@ void NetWork::ToggleButton1_Click() {
   Label22.SetVisible(on);
   if (!on) return;
   BaseSet_ULine(session_, 0);
-  session_.services.toolbar.Refresh_ULine();
+  Refresh_ULine(session_);
 }
 
 }  // namespace tarvelo

@@ -62,6 +62,7 @@ TEST_F(PresetPage, DeletingRenumbersTheKeysAndAppliesTheNeighbour) {
   EXPECT_EQ(Listed(), u"1 3 4 @3");
   EXPECT_TRUE(
       DataFile(kKeyFile).starts_with(Lines({u"F1:0", u"F2:999", u"F3:1", u"F4:897", u"F5:999"})));
+  EXPECT_EQ(LineGet_LineWeight(session), 3);
 
   Delete(2);
   EXPECT_EQ(Listed(), u"1 3 @3");
@@ -73,6 +74,13 @@ TEST_F(PresetPage, DeletingRenumbersTheKeysAndAppliesTheNeighbour) {
   EXPECT_THAT(PresetLines(), ElementsAre(NumberedPreset(u"3")));
 }
 
+TEST_F(PresetPage, OkKeepsTheArrowheadsOfThePresetJustApplied) {
+  Delete(0);
+  EXPECT_TRUE(form.K_D_Option[2].Value());
+  user::Click(form.OK);
+  EXPECT_EQ(BaseGet_ArrowEndHeadStyle(session), 5);
+}
+
 TEST_F(PresetPage, MovingTakesTheKeysAlong) {
   Select(0);
   user::Up(form.SB);
@@ -82,6 +90,7 @@ TEST_F(PresetPage, MovingTakesTheKeysAlong) {
   EXPECT_EQ(Listed(), u"2 3 1 4 @1");
   EXPECT_TRUE(DataFile(kKeyFile).starts_with(Lines({u"F1:2", u"F2:0", u"F3:1", u"F4:898"})));
   EXPECT_EQ(BaseGet_ZokuseiIndex(session), 2);
+  EXPECT_EQ(LineGet_LineWeight(session), 1);
 
   // Options changed by hand outlast a move, and no key file is made.
   system.files.Remove(DataPath(kKeyFile));
@@ -103,6 +112,7 @@ TEST_F(PresetPage, ComesBackFromTheEditorAsItWasLeft) {
     EXPECT_EQ(form.行数.Value(), u"33");
     EXPECT_FALSE(host.Model().interactive);
   });
+  EXPECT_EQ(LineGet_LineWeight(session), 4);
   form.Show();
   EXPECT_EQ(Listed(), u"1 2 3 改 @改");
   EXPECT_EQ(form.行数.Value(), u"100");
@@ -120,7 +130,7 @@ TEST_F(PresetPage, ALineWithoutACommaKeepsItsPlaceAndItsText) {
 TEST_F(PresetPage, OnlyTheResetWorksOnAnEmptyFile) {
   PutPresets({});
   Open(NetWork::kPresetPage);
-  EXPECT_EQ(form.ListBox2.Value(), u"設定項目なし");
+  EXPECT_THAT(form.ListBox2.Items(), ElementsAre(u"設定項目なし"));
   EXPECT_FALSE(form.del.Enabled() || form.Rename.Enabled() || form.SB.Enabled());
   user::DoubleClick(form.ListBox2, 0);
   EXPECT_THAT(PresetLines(), IsEmpty());

@@ -5,6 +5,7 @@
 #include "settings_dialogs/keisen_dialog.h"
 #include "settings_fixture.h"
 #include "sheets/holiday_dialog.h"
+#include "toolbars/toolbar.h"
 
 namespace tarvelo::test {
 namespace {
@@ -20,8 +21,6 @@ class SettingsForm : public SettingsFixture {
 };
 
 TEST_F(SettingsForm, SavesTheLinePageOnOk) {
-  int refreshes = 0;
-  services.toolbar.ToolBar_RefreshAll = [&](bool) { ++refreshes; };
   StoreClick(session, 1, {u"Sheet1", {3, 3}, u"-4142"});
   display.WhenModal<NetWork>([&](NetWork&) {
     EXPECT_FALSE(host.Model().interactive);
@@ -50,7 +49,7 @@ TEST_F(SettingsForm, SavesTheLinePageOnOk) {
   for (const auto& [key, value] : saved) {
     EXPECT_EQ(ReadSetting(session, key), value) << ToUtf8(key.name);
   }
-  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(ToolbarInUse(session).Text1.Value(), u"5") << "the toolbar is refreshed";
   EXPECT_TRUE(host.Model().interactive);
   EXPECT_THAT(session.The<LoadedPresets>().ZokuseiTable, IsEmpty());
 }
@@ -80,8 +79,8 @@ TEST_F(SettingsForm, PutsStrangeStoredValuesRight) {
 }
 
 TEST_F(SettingsForm, CancelKeepsOnlyWhatIsStoredAtOnce) {
-  std::vector<int32_t> toolbar_shown;
-  services.toolbar.Refresh_ULine = [&] { toolbar_shown.push_back(BaseGet_ULine(session)); };
+  services.toolbar.Refresh_ULine();
+  ASSERT_TRUE(ToolbarInUse(session).Check1.Value());
   Open(NetWork::kLinePage);
   user::Choose(form.終点形状, u"なし");
   user::Click(form.K_D_Option[2]);
@@ -99,7 +98,8 @@ TEST_F(SettingsForm, CancelKeepsOnlyWhatIsStoredAtOnce) {
   EXPECT_EQ(LineGet_K_D(session), 2);
   EXPECT_EQ(BaseGet_RerekiSheetDelete(session), 0);
   EXPECT_EQ(BaseGet_Kirisute(session), 0);
-  EXPECT_THAT(toolbar_shown, ElementsAre(0));
+  EXPECT_EQ(BaseGet_ULine(session), 0);
+  EXPECT_FALSE(ToolbarInUse(session).Check1.Value());
   EXPECT_EQ(BaseGet_ArrowEndHeadStyle(session), 2);
   EXPECT_EQ(BaseGet_DClickPattern(session), 0);
   EXPECT_EQ(BaseGet_CREATSHEETMODULE(session), 0);
