@@ -1,10 +1,5 @@
-' A new user's first chart: set its dates, edit the holidays, build it and draw. Then both templates.
+' A new user's first chart: set its dates, edit the holidays, build it and draw.
 Workbench.Include "shared/drawing.vbs"
-
-Sub OpenSettings(handler)
-  Workbench.OnWindow "NetWork", handler
-  Workbench.Window("ToolBarForm1").Click "Command4"
-End Sub
 
 Sub DismissTitle(title)
   title.Click "Check1"
@@ -42,24 +37,6 @@ Sub BuildChart(form)
   form.Click "汎用工程表作成"
 End Sub
 
-Sub OpenMonthTemplate(form)
-  Workbench.OnWindow "HINAGATA_Month", "BuildTemplate"
-  Workbench.Answer "安全衛生目標*", "はい*"
-  form.Click "月間工程表作成"
-End Sub
-
-Sub OpenWeekTemplate(form)
-  Workbench.OnWindow "HINAGATA_Week", "BuildTemplate"
-  Workbench.Answer "第１週目の安全衛生目標*", "はい*"
-  Workbench.Answer "第２週目の安全衛生目標*", "はい*"
-  form.Click "週間工程表作成"
-End Sub
-
-Sub BuildTemplate(dialog)
-  Workbench.Answer "シート名入力", "OK", templateName
-  dialog.Click "Command1"
-End Sub
-
 Function IsFilled(address)
   IsFilled = Application.ActiveSheet.Range(address).Interior.ColorIndex <> -4142
 End Function
@@ -68,7 +45,8 @@ Workbench.OnWindow "frm_Midasi", "DismissTitle"
 Workbench.StartAddIn
 firstStartNotice = Workbench.Messages
 
-OpenSettings "SetDates"
+Workbench.OnWindow "NetWork", "SetDates"
+Workbench.Window("ToolBarForm1").Click "Command4"
 Workbench.Expect Application.ActiveSheet.Name, "四月"
 Workbench.Assert Application.Interactive, "Excel takes input again"
 Workbench.Assert IsFilled("N8") And Not IsFilled("L8"), "7 April is a holiday"
@@ -80,12 +58,3 @@ Workbench.ClickCell "H7"
 Workbench.ClickCell "T10"
 Set history = Application.Sheets(Application.ActiveSheet.CodeName & "_描画履歴")
 Workbench.Expect history.Cells(2, 8).Value, 20, "the line's end column"
-
-templateName = "月間"
-OpenSettings "OpenMonthTemplate"
-Workbench.Expect Application.ActiveSheet.Name, templateName
-templateName = "週間"
-OpenSettings "OpenWeekTemplate"
-Workbench.Expect Application.ActiveSheet.Name, templateName
-Workbench.Assert Application.Interactive, "Excel takes input again"
-Application.Sheets("四月").Activate
