@@ -7,6 +7,8 @@
 
 #include "forms/balloon.h"
 #include "sample_form.h"
+#include "user/user.h"
+#include "user/windows.h"
 #include "win32/display/gdi.h"
 #include "win32/display/win32_display.h"
 #include "win32/wide.h"
@@ -15,21 +17,14 @@ namespace tarvelo::test {
 namespace {
 
 using win32::Send;
+using Clicks = workbench::Click;
 
-// A host's message loop, which does nothing for our windows.
-void Pump() {
-  for (MSG message{}; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
+// Its message loop is a host's, which does nothing for our windows.
+workbench::User user;
 
 template <class Condition>
-bool PumpUntil(Condition holds) {
-  for (int round = 0; round < 500 && !holds(); ++round) {
-    Sleep(10);
-    Pump();
-  }
+bool WaitUntil(Condition holds) {
+  for (int round = 0; round < 500 && !holds(); ++round) user.Wait(10);
   return holds();
 }
 
@@ -43,50 +38,28 @@ void Later(std::function<void()> action) {
   });
 }
 
-Text NameOf(HWND window) {
-  wchar_t name[64]{};
-  GlobalGetAtomNameW(static_cast<ATOM>(HandleToULong(GetPropW(window, L"Tarvelo.Name"))), name, 64);
-  return win32::FromWide(name);
-}
-
 HWND WindowOf(const forms::Widget& widget) {
   const HWND form = FindWindowW(win32::kFormClass, win32::Wide(widget.Owner().Caption()));
-  if (&widget == &widget.Owner()) return form;
-  HWND child = GetWindow(form, GW_CHILD);
-  while (child != nullptr && NameOf(child) != widget.Name()) child = GetWindow(child, GW_HWNDNEXT);
-  return child;
+  return &widget == &widget.Owner() ? form : workbench::FindControl(form, widget.Name());
 }
 
 void PointAt(const forms::Widget& widget, POINT place) {
-  ClientToScreen(WindowOf(widget), &place);
-  SetCursorPos(place.x, place.y);
-  mouse_event(MOUSEEVENTF_MOVE, 1, 0, 0, 0);
-  Pump();
+  user.MoveTo(workbench::ToScreen(WindowOf(widget), place));
 }
 
-// The release is queued with the press, since some controls wait for it in a loop of their own.
-void Click(const forms::Widget& widget, POINT place = {6, 6}, int times = 1) {
-  PointAt(widget, place);
-  for (int click = 0; click < times; ++click) {
-    mouse_event(MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-  }
-  Pump();
+void Click(const forms::Widget& widget, POINT place = {6, 6}, Clicks kind = Clicks::kLeft) {
+  const HWND window = WindowOf(widget);
+  user.ClickAt(window, workbench::ToScreen(window, place), kind);
 }
 
-void Press(BYTE key, BYTE modifier = 0) {
-  if (modifier != 0) keybd_event(modifier, 0, 0, 0);
-  keybd_event(key, 0, 0, 0);
-  keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
-  if (modifier != 0) keybd_event(modifier, 0, KEYEVENTF_KEYUP, 0);
-  Pump();
-}
+void Press(TextView keys) { user.Press(workbench::ParseKeys(keys)); }
 
 POINT RowOf(const forms::ListBox& list, int row, int x = 60) {
   return {x, static_cast<LONG>(Send(WindowOf(list), LB_GETITEMHEIGHT)) * row + 4};
 }
 
 COLORREF PixelOf(const forms::Widget& widget, int x, int y) {
-  Pump();
+  user.Wait();
   return GetPixel(win32::WindowDc{WindowOf(widget)}.Get(), x, y);
 }
 
@@ -111,32 +84,30 @@ TEST_F(DisplayTest, AModelessFormHasADialogsKeyboard) {
   form.Days.on_validate = [&] { return form.Days.Value() != u"710"; };
   form.Show();
 
-  for (const BYTE key : {BYTE{'X'}, BYTE{'7'}, BYTE{VK_F10}, BYTE{VK_TAB}}) Press(key);
+  Press(u"x7{F10}{TAB}");
   EXPECT_EQ(previewed, (std::vector<int>{'X', '7', VK_F10}));
   EXPECT_EQ(form.Days.Value(), u"710");
   EXPECT_EQ(GetFocus(), WindowOf(form.Days));
 
-  Press(VK_BACK);
-  Press(VK_TAB);
+  Press(u"{BS}{TAB}");
   EXPECT_EQ(GetFocus(), WindowOf(form.Check));
-  Press(VK_SPACE);
+  Press(u"{SPACE}");
   EXPECT_TRUE(form.Check.Value());
-  Press(VK_TAB);
-  Press(VK_DOWN);
+  Press(u"{TAB}{DOWN}");
   EXPECT_TRUE(form.Option[1].Value());
   EXPECT_EQ(Send(WindowOf(form.Option[0]), BM_GETCHECK), BST_UNCHECKED);
-  Press('H', VK_MENU);
+  Press(u"%h");
   EXPECT_FALSE(form.Check.Value());
-  Press(VK_TAB, VK_CONTROL);
+  const HWND list = WindowOf(form.List);
+  Press(u"^{TAB}");
   EXPECT_TRUE(IsWindowVisible(WindowOf(form.Slider1)));
-  EXPECT_FALSE(IsWindowVisible(WindowOf(form.List)));
+  EXPECT_FALSE(IsWindowVisible(list));
 
   form.Notes.SetValue({});
   Click(form.Notes);
-  Press(VK_RETURN);
+  Press(u"{ENTER}");
   EXPECT_EQ(form.Notes.Value(), kCrLf);
-  Press('D', VK_MENU);
-  Press(VK_RETURN);
+  Press(u"%d{ENTER}");
   EXPECT_FALSE(form.IsVisible());
 }
 
@@ -148,7 +119,7 @@ TEST_F(DisplayTest, TheMouseWorksListsAndTrees) {
   form.Arrows.on_down = [&] { --steps; };
   form.Show();
 
-  Click(form.List, RowOf(form.List, 1), 2);
+  Click(form.List, RowOf(form.List, 1), Clicks::kDouble);
   EXPECT_EQ(form.List.Index(), 1);
   EXPECT_EQ(double_clicks, 1);
   Click(form.Several, RowOf(form.Several, 0));
@@ -166,13 +137,11 @@ TEST_F(DisplayTest, TheMouseWorksListsAndTrees) {
   EXPECT_EQ(Send(WindowOf(form.Tree1), TVM_GETCOUNT), 1);
 
   Click(form.Combo);
-  Press(VK_DOWN);
-  Press(VK_RETURN);
+  Press(u"{DOWN}{ENTER}");
   EXPECT_EQ(form.Combo.Value(), u"点線");
   EXPECT_TRUE(form.IsVisible());
   Click(form.Editable, {80, 8});
-  Press(VK_END);
-  Press('2');
+  Press(u"{END}2");
   EXPECT_EQ(form.Editable.Value(), u"実線2");
   EXPECT_EQ(form.Editable.Index(), forms::kNoItem);
 }
@@ -185,7 +154,7 @@ TEST_F(DisplayTest, TheMouseWorksPagesButtonsAndTheWheel) {
   form.Days.on_validate = [] { return false; };
   form.Show();
 
-  mouse_event(MOUSEEVENTF_WHEEL, 0, 0, WHEEL_DELTA, 0);
+  user.TurnWheel(workbench::ToScreen(WindowOf(form.Days), {6, 6}), 1);
   Click(form.Check);
   EXPECT_EQ(turns, WHEEL_DELTA);
   EXPECT_FALSE(form.Check.Value());
@@ -193,7 +162,7 @@ TEST_F(DisplayTest, TheMouseWorksPagesButtonsAndTheWheel) {
 
   Click(form.Tabs1, {250, 8});
   Click(form.Tool[0]);
-  mouse_event(MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_RIGHTUP, 0, 0, 0, 0);
+  Click(form.Tool[0], {6, 6}, Clicks::kRight);
   Click(form.Slider1, {150, 10});
   EXPECT_TRUE(form.Tool[0].Value());
   EXPECT_EQ(released, (std::vector{forms::kLeftButton, forms::kRightButton}));
@@ -223,7 +192,7 @@ TEST_F(DisplayTest, ChangesFromCodeShowAtOnceAndRaiseNothingTwice) {
 
   form.Timer1.on_tick = [&] { form.Unload(); };
   form.Timer1.Start(10);
-  EXPECT_TRUE(PumpUntil([&] { return !form.IsLoaded(); }));
+  EXPECT_TRUE(WaitUntil([&] { return !form.IsLoaded(); }));
 }
 
 TEST_F(DisplayTest, ModalFormsDisableAllOtherWindowsAndGiveThemBack) {
@@ -234,8 +203,7 @@ TEST_F(DisplayTest, ModalFormsDisableAllOtherWindowsAndGiveThemBack) {
     Later([&] {
       EXPECT_FALSE(IsWindowEnabled(WindowOf(form)));
       EXPECT_EQ(Send(GetFocus(), EM_GETPASSWORDCHAR), L'*');
-      Press('A');
-      Press(VK_RETURN);
+      Press(u"a{ENTER}");
     });
     answer = display.PasswordInputBox(u"合言葉", u"入力");
   };
@@ -243,7 +211,7 @@ TEST_F(DisplayTest, ModalFormsDisableAllOtherWindowsAndGiveThemBack) {
     EXPECT_FALSE(IsWindowEnabled(host));
     Click(form.Check);
     EXPECT_FALSE(IsWindowEnabled(host));
-    Press(VK_ESCAPE);
+    Press(u"{ESC}");
   });
   form.ShowModal();
 
@@ -252,9 +220,9 @@ TEST_F(DisplayTest, ModalFormsDisableAllOtherWindowsAndGiveThemBack) {
   EXPECT_TRUE(IsWindowEnabled(host));
   EXPECT_EQ(GetActiveWindow(), host);
 
-  Later([] { Press(VK_ESCAPE); });
+  Later([] { Press(u"{ESC}"); });
   EXPECT_EQ(display.PasswordInputBox(u"合言葉"), std::nullopt);
-  Later([] { Press(VK_RETURN); });
+  Later([] { Press(u"{ENTER}"); });
   EXPECT_EQ(display.PasswordInputBox(u"合言葉"), u"");
 }
 
@@ -286,6 +254,7 @@ TEST_F(DisplayTest, AFormIsDraggedByItsFaceButNotByAClick) {
   form.on_click = [&] { ++clicks; };
   form.on_mouse_move = [&](const forms::MouseEvent& move) {
     if (move.button != forms::kLeftButton) return;
+    // The rest of the drag is for the system's loop, so nothing here may handle it.
     Later([] {
       mouse_event(MOUSEEVENTF_MOVE, 4, 0, 0, 0);
       mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
@@ -328,7 +297,7 @@ TEST_F(DisplayTest, ABalloonComesUpWhereThePointerRests) {
   balloon.SetTipText(u"一行目\r\n二行目");
   balloon.Create(form);
   PointAt(form, {20, 300});
-  EXPECT_TRUE(PumpUntil(tip_is_up));
+  EXPECT_TRUE(WaitUntil(tip_is_up));
   balloon.Destroy();
   EXPECT_FALSE(tip_is_up());
 }
@@ -347,9 +316,9 @@ TEST_F(DisplayTest, OpeningAndClosingLeavesNothingBehind) {
     form.Show();
     Send(WindowOf(form.Days), WM_MOUSEMOVE);
     form.Tabs1.SetCurrent(1);
-    Pump();
+    user.Wait();
     Send(WindowOf(form.Cancel), BM_CLICK);
-    Pump();
+    user.Wait();
   };
   cycle();
   cycle();

@@ -7,10 +7,11 @@
 
 #include "addin/addin.h"
 #include "forms/form.h"
+#include "paint/canvas.h"
 #include "runtime/convert.h"
-#include "screenshot.h"
 #include "spreadsheet/spreadsheet.h"
 #include "support/memory_ports.h"
+#include "user/windows.h"
 #include "viewable_forms.h"
 #include "win32/display/win32_display.h"
 #include "win32/wide.h"
@@ -67,7 +68,8 @@ class ViewerDisplay : public win32::Win32Display {
 
   void Save(const forms::Form& form, const Text& path) {
     Win32Display::DoEvents();
-    SaveScreenshot(FindWindowW(win32::kFormClass, win32::Wide(form.Caption())), path);
+    const HWND window = FindWindowW(win32::kFormClass, win32::Wide(form.Caption()));
+    workbench::SaveScreenAsPng(workbench::ScreenBounds(window), path);
     Print(path + u": " + form.Caption());
   }
 

@@ -49,7 +49,7 @@ WorkbenchObject::WorkbenchObject(Bench& bench, Failure fail)
                       PrintLine(u"[message] " + messages_.back());
                     },
                 .stuck = fail_}),
-      user_(watcher_) {
+      user_(&watcher_) {
   watcher_.on_error = fail_;
   DefineChecks();
   DefineRun();

@@ -152,14 +152,14 @@ void User::Send(std::vector<INPUT> inputs) {
 void User::HandleMessages() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.hwnd == watcher_.Hwnd()) continue;
+    if (watcher_ != nullptr && message.hwnd == watcher_->Hwnd()) continue;
     // This loop takes the place of a system dialog's own, which would give it its keys.
     HWND root = GetAncestor(message.hwnd, GA_ROOT);
     if (IsSystemDialog(root) && IsDialogMessageW(root, &message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  watcher_.ScriptIsRunning();
+  if (watcher_ != nullptr) watcher_->ScriptIsRunning();
 }
 
 }  // namespace tarvelo::workbench

@@ -15,7 +15,7 @@ enum class Click { kLeft, kRight, kDouble };
 // Every action returns when its input has been handled. Points are on the screen.
 class User {
  public:
-  explicit User(Watcher& watcher) : watcher_(watcher) {}
+  explicit User(Watcher* watcher = nullptr) : watcher_(watcher) {}
 
   // `held` is VK_CONTROL, VK_SHIFT or 0.
   void ClickAt(HWND target, POINT point, Click click = Click::kLeft, int held = 0);
@@ -34,7 +34,7 @@ class User {
   void Send(std::vector<INPUT> inputs);
   void HandleMessages();
 
-  Watcher& watcher_;
+  Watcher* watcher_;
   DWORD time_ = 0;
 };
 
