@@ -2,31 +2,23 @@
 #include "win32/display/form_window.h"
 
 namespace tarvelo::win32 {
-namespace {
 
 using forms::Input;
 
-constexpr wchar_t kHookProperty[] = L"Tarvelo.Hook";
-
-}  // namespace
-
 void FormWindow::Attach(HWND window, Peer* peer) {
   Hook& hook = hooks_.emplace_back(Hook{this, peer, DefWindowProcW});
-  SetPropW(window, kHookProperty, &hook);
+  SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&hook));
   if (peer == nullptr) return;
   hook.usual = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
 }
 
-bool FormWindow::HasHook(HWND window) { return GetPropW(window, kHookProperty) != nullptr; }
-
 LRESULT CALLBACK FormWindow::Procedure(HWND window, UINT id, WPARAM wparam, LPARAM lparam) {
-  const auto* hook = static_cast<const Hook*>(GetPropW(window, kHookProperty));
+  const auto* hook = reinterpret_cast<const Hook*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (hook == nullptr) return DefWindowProcW(window, id, wparam, lparam);
 
   const std::shared_ptr<FormWindow> self = hook->owner->weak_from_this().lock();
   if (id == WM_NCDESTROY) {
-    RemovePropW(window, kHookProperty);
     WithdrawName(window);
     if (hook->peer == nullptr) {
       hook->owner->window_ = nullptr;

@@ -47,6 +47,10 @@ int LayerOf(const forms::Control* control) {
   return control->GetKind() == Kind::kLabel ? 1 : 2;
 }
 
+bool IsForm(HWND window) {
+  return GetClassLongPtrW(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&FormWindow::Procedure);
+}
+
 void SetOwner(HWND window, HWND owner) {
   SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
 }
@@ -84,6 +88,7 @@ void FormWindow::CreateControls() {
 
   std::vector<forms::Control*> controls = form_.Placed();
   std::ranges::stable_sort(controls, {}, LayerOf);
+  std::ranges::reverse(controls);
   for (forms::Control* control : controls) {
     auto made = MakePeer(*control, site_);
     if (!made) continue;
@@ -199,7 +204,7 @@ void FormWindow::Hide() {
   if (window_ == nullptr) return;
   const HWND owner = GetWindow(window_, GW_OWNER);
   for (const HWND other : ThreadWindows()) {
-    if (GetWindow(other, GW_OWNER) == window_ && HasHook(other)) SetOwner(other, owner);
+    if (GetWindow(other, GW_OWNER) == window_ && IsForm(other)) SetOwner(other, owner);
   }
   if (GetActiveWindow() == window_ && IsWindowVisible(owner)) SetActiveWindow(owner);
   ShowWindow(window_, SW_HIDE);

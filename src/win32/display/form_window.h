@@ -56,7 +56,6 @@ class FormWindow : public forms::Window, public std::enable_shared_from_this<For
 
   // form_messages.cpp: from the windows to the form.
   void Attach(HWND window, Peer* peer);
-  static bool HasHook(HWND window);
   LRESULT Handle(const Hook& hook, const Message& message);
   LRESULT Pass(const Hook& hook, const Message& message);
   std::optional<LRESULT> HandleFormMessage(const Message& message);

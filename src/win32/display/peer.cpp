@@ -9,13 +9,12 @@ using forms::Change;
 
 void Peer::Create(HWND parent, int id) {
   const WindowKind kind = Describe();
-  const RECT area = site_.surface.GetScale().Pixels(control_.BoundsInForm());
+  place_ = site_.surface.GetScale().Pixels(control_.BoundsInForm());
   window_ = CreateWindowExW(kind.extended_style, kind.class_name, L"",
-                            kind.style | WS_CHILD | WS_CLIPSIBLINGS, area.left, area.top,
-                            WidthOf(area), WindowHeight(HeightOf(area)), parent,
+                            kind.style | WS_CHILD | WS_CLIPSIBLINGS, place_.left, place_.top,
+                            WidthOf(place_), WindowHeight(HeightOf(place_)), parent,
                             static_cast<HMENU>(LongToHandle(id)), OwnModule(), nullptr);
   if (window_ == nullptr) throw Error(kOutOfMemory);
-  SetWindowPos(window_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Peer::Mirror(Change change) {
@@ -69,13 +68,16 @@ void Peer::MirrorFont() {
 
 void Peer::MirrorPlace() {
   const RECT area = site_.surface.GetScale().Pixels(control_.BoundsInForm());
-  if (!place_ || !EqualRect(&*place_, &area)) {
+  if (!EqualRect(&place_, &area)) {
     place_ = area;
     SetWindowPos(window_, nullptr, area.left, area.top, WidthOf(area), WindowHeight(HeightOf(area)),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
   }
-  EnableWindow(window_, control_.IsUsable());
-  ShowWindow(window_, control_.IsShowing() ? SW_SHOWNA : SW_HIDE);
+  const LONG style = GetWindowLongW(window_, GWL_STYLE);
+  const bool usable = control_.IsUsable();
+  const bool showing = control_.IsShowing();
+  if (usable != ((style & WS_DISABLED) == 0)) EnableWindow(window_, usable);
+  if (showing != ((style & WS_VISIBLE) != 0)) ShowWindow(window_, showing ? SW_SHOWNA : SW_HIDE);
 }
 
 }  // namespace tarvelo::win32

@@ -38,7 +38,7 @@ class Peer {
   forms::Control& GetControl() const { return control_; }
   HWND Handle() const { return window_; }
 
-  // Makes the window, in front of those made before.
+  // Makes the window, behind those made before.
   void Create(HWND parent, int id);
   void Mirror(forms::Change change);
   void MirrorAll();
@@ -83,7 +83,7 @@ class Peer {
   void MirrorPlace();
 
   forms::Control& control_;
-  std::optional<RECT> place_;
+  RECT place_{};
 };
 
 template <class T>
