@@ -146,6 +146,17 @@ TEST_F(DisplayTest, TheMouseWorksListsAndTrees) {
   EXPECT_EQ(form.Editable.Index(), forms::kNoItem);
 }
 
+TEST_F(DisplayTest, ANodeKeepsItsNewNameWhenTheUserClicksElsewhere) {
+  form.Show();
+  Click(form.Tree1, {40, 6});
+  const HWND tree = WindowOf(form.Tree1);
+  Send(tree, TVM_EDITLABELW, 0, TreeView_GetSelection(tree));
+  user.Type(u"外構");
+  Click(form.Check);
+  EXPECT_EQ(form.Tree1.Node(u"K1").text, u"外構");
+  EXPECT_TRUE(form.Check.Value());
+}
+
 TEST_F(DisplayTest, TheMouseWorksPagesButtonsAndTheWheel) {
   std::vector<int> released;
   int turns = 0;

@@ -91,7 +91,7 @@ LRESULT FormWindow::OnMouseDown(const Hook& hook, const Message& message, int bu
   const forms::MouseEvent event = MouseEventOf(hook, message, button);
   const bool left = button == kLeftButton;
   const bool held = IsHeld(VK_LBUTTON);
-  if (hook.peer != nullptr && left && !Input::Focus(hook.peer->GetControl())) return 0;
+  if (hook.peer != nullptr && left && !FocusByMouse(hook.peer->GetControl())) return 0;
   // Leaving a field has brought up a message, which took the release that the control would await.
   if (held && !IsHeld(VK_LBUTTON)) return 0;
 
@@ -108,6 +108,14 @@ LRESULT FormWindow::OnMouseDown(const Hook& hook, const Message& message, int bu
     Input::DoubleClick(widget);
   }
   return 0;
+}
+
+bool FormWindow::FocusByMouse(forms::Control& control) {
+  const forms::Control* const holder = form_.ActiveControl();
+  if (Peer* left = holder != nullptr && holder != &control ? FindPeer(*holder) : nullptr) {
+    left->FinishEntry();
+  }
+  return Input::Focus(control);
 }
 
 LRESULT FormWindow::OnMouseUp(const Hook& hook, const Message& message, int button) {

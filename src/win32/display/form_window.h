@@ -66,6 +66,7 @@ class FormWindow : public forms::Window, public std::enable_shared_from_this<For
   // form_input.cpp: mouse and keyboard.
   std::optional<LRESULT> HandleInput(const Hook& hook, const Message& message);
   LRESULT OnMouseDown(const Hook& hook, const Message& message, int button, bool again);
+  bool FocusByMouse(forms::Control& control);
   LRESULT OnMouseUp(const Hook& hook, const Message& message, int button);
   LRESULT OnMouseMove(const Hook& hook, const Message& message);
   LRESULT OnWheel(const Hook& hook, const Message& message);

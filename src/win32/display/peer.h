@@ -49,6 +49,8 @@ class Peer {
   virtual bool IsPassive() const { return false; }
   // Whether the key is the control's alone at the moment.
   virtual bool KeepsKey(int /*key*/) const { return false; }
+  // The user has turned to another control, so an entry that is under way is complete.
+  virtual void FinishEntry() {}
 
   // The control's own messages: in place of its usual handling, and after it.
   virtual std::optional<LRESULT> Intercept(const Message& /*message*/) { return std::nullopt; }

@@ -113,6 +113,9 @@ class TreePeer : public PeerOf<forms::Tree> {
     return 0;
   }
 
+  // Losing the focus would do it too, but at a moment when the form does not listen.
+  void FinishEntry() override { Send(window_, TVM_ENDEDITLABELNOW, FALSE); }
+
   // The control tells of a click before it has moved the selection there.
   void RaiseClickOnceSelected() {
     if (clicked_ == nullptr || clicked_ != Relative(TVGN_CARET)) return;
