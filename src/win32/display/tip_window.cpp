@@ -2,6 +2,7 @@
 #include "win32/display/tip_window.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include <utility>
 
@@ -41,6 +42,10 @@ void TipWindow::Create() {
       CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, style, CW_USEDEFAULT, CW_USEDEFAULT,
                       CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, OwnModule(), nullptr);
   if (window_ == nullptr) return;
+  // A themed tip ignores the colours that it is given.
+  if (tip_.fore_color != forms::kNoColor || tip_.back_color != forms::kNoColor) {
+    SetWindowTheme(window_, L"", L"");
+  }
 
   const TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE,
                          .uFlags = TTF_IDISHWND | (tip_.centered ? TTF_CENTERTIP : 0U),
