@@ -11,6 +11,7 @@
 #include "runtime/scope.h"
 #include "win32/com_error.h"
 #include "win32/dispatch_object.h"
+#include "win32/host_excel.h"
 #include "win32/registry.h"
 #include "win32/wide.h"
 
@@ -106,6 +107,10 @@ std::optional<Text> WindowsSystem::RegistryText(RegistryRoot root, TextView key,
 }
 
 ObjectPtr WindowsSystem::RunningObject(TextView prog_id) {
+  if (prog_id == kExcelProgId) {
+    if (ObjectPtr host = HostApplication()) return host;
+    AnnounceHost();
+  }
   CLSID class_id{};
   ComPtr<IUnknown> running;
   if (SUCCEEDED(CLSIDFromProgID(Wide(Text{prog_id}), &class_id))) {
