@@ -73,7 +73,8 @@ class Sheet : public Wrapper {
   void Paste() const;
 
   excel::Shapes Shapes() const;
-  // At its native size, on the top left corner of the active cell.
+  // At its native size, on the top left corner of the active cell. From version 14 on the
+  // workbook gets only a link to the file.
   Shape InsertPicture(TextView path) const;
   excel::PageSetup PageSetup() const;
 };

@@ -73,7 +73,9 @@ void FlagPictures::Add(const Sheet& sheet, const Range& cell, HolidayKind kind) 
   const bool modern = excel_version_ >= kExcel2007;
 
   cell.Select();
-  const Shape flag = sheet.InsertPicture(path);
+  // A newer Excel would insert only a link, and the flag would be missing on other computers.
+  const Shape flag =
+      modern ? sheet.Shapes().AddPicture(path, {place.left, place.top}) : sheet.InsertPicture(path);
   const float width = flag.Width();
   const float height = flag.Height();
   if (width == 0 || height == 0) throw Error{kDivisionByZero};

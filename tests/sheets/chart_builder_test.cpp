@@ -181,6 +181,13 @@ INSTANTIATE_TEST_SUITE_P(Versions, ChartFlags,
                                          FlagCase{11, 1, u"\\祭日.gif", 0.8F, 0.8F},
                                          FlagCase{16, 0, u"\\祭日.gif", 1.6F, 0.4F}));
 
+TEST_F(ChartBuilder, FlagsAreStoredInTheWorkbookAndNotLinked) {
+  InstallFlagPictures(*this);
+  host.Calls().StartTrace();
+  Build(Date::FromYmd(2027, 2, 11), 1, 2);
+  EXPECT_THAT(host.Calls().Trace(), testing::Contains("Shapes.AddPicture"));
+}
+
 TEST_F(ChartBuilder, ThreeClickInputIsLeftOff) {
   int refreshes = 0;
   services.toolbar.ToolBar_RefreshAll = [&](bool) { ++refreshes; };
