@@ -237,6 +237,19 @@ TEST_F(DisplayTest, ModalFormsDisableAllOtherWindowsAndGiveThemBack) {
   EXPECT_EQ(display.PasswordInputBox(u"合言葉"), u"");
 }
 
+TEST_F(DisplayTest, TheColorBoxStartsFromAColorAndCanBeCancelled) {
+  constexpr forms::Color kStart = forms::Rgb(0, 128, 255);
+  form.Show();
+  Later([&] {
+    EXPECT_FALSE(IsWindowEnabled(host) || IsWindowEnabled(WindowOf(form)));
+    Press(u"{ENTER}");
+  });
+  EXPECT_EQ(display.PickColor(kStart), kStart);
+  Later([] { Press(u"{ESC}"); });
+  EXPECT_EQ(display.PickColor(kStart), std::nullopt);
+  EXPECT_TRUE(IsWindowEnabled(host) && IsWindowEnabled(WindowOf(form)));
+}
+
 TEST_F(DisplayTest, AnErrorInAHandlerIsShownAndTheFormStaysUsable) {
   Text title;
   form.Check.on_click = [] { throw Error(kOverflow); };

@@ -30,6 +30,12 @@ Text ListOfWindows() {
   return Listed(windows);
 }
 
+bool LibraryMayUnload() {
+  const FARPROC found = GetProcAddress(GetModuleHandleW(L"Tarvelo.dll"), "DllCanUnloadNow");
+  if (found == nullptr) throw Error(kNoObject, u"The library is not loaded");
+  return reinterpret_cast<decltype(&DllCanUnloadNow)>(reinterpret_cast<void (*)()>(found))() == S_OK;
+}
+
 standin::Area AreaOf(const standin::Sheet& sheet, const Text& address) {
   const auto areas = standin::ParseAreas(address, sheet.WholeSheet());
   if (!areas) throw Error(kInvalidArgument, u"\"" + address + u"\" is not an address");
@@ -114,6 +120,7 @@ void WorkbenchObject::DefineRun() {
   Define(u"StopAddIn", [this](Call) { bench_.StopAddIn(); });
   Define(u"QuitRequested", [this](Call) { return bench_.Spreadsheet().Model().quit_requested; });
   Define(u"HeldObjects", [this](Call) { return bench_.Objects().HeldObjects(); });
+  Define(u"LibraryMayUnload", [](Call) { return LibraryMayUnload(); });
   Define(u"DocumentsFolder", [](Call) {
     return win32::WindowsSystem().FolderPath(SpecialFolder::kDocuments).value_or(u"");
   });
