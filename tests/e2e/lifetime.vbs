@@ -2,7 +2,7 @@
 Workbench.Include "shared/drawing.vbs"
 
 Sub Leave(dialog)
-  dialog.Keys "{ESC}"
+  dialog.Click "OK"
 End Sub
 
 Sub OpenAndClose()

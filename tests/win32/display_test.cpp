@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "forms/balloon.h"
+#include "forms/input_form.h"
 #include "sample_form.h"
 #include "user/user.h"
 #include "user/windows.h"
@@ -335,8 +336,11 @@ int CountGdiObjects() {
   return found;
 }
 
+// The counts are exact, so a few rounds show a leak in any kind of control. Each control's window
+// costs Wine milliseconds, and so the long run is left to a small form.
 TEST_F(DisplayTest, OpeningAndClosingLeavesNothingBehind) {
-  const auto cycle = [&] {
+  forms::InputForm box{display, {u"名称", u"入力"}};
+  const auto cycle_large = [&] {
     form.Show();
     Send(WindowOf(form.Days), WM_MOUSEMOVE);
     form.Tabs1.SetCurrent(1);
@@ -344,14 +348,23 @@ TEST_F(DisplayTest, OpeningAndClosingLeavesNothingBehind) {
     Send(WindowOf(form.Cancel), BM_CLICK);
     user.Wait();
   };
-  cycle();
-  cycle();
+  const auto cycle_small = [&] {
+    box.Show();
+    Send(WindowOf(box.Cancel), BM_CLICK);
+    user.Wait();
+  };
+  for (int round = 0; round < 2; ++round) {
+    cycle_large();
+    cycle_small();
+  }
   const size_t windows = win32::ThreadWindows().size();
   const int objects = CountGdiObjects();
   const win32::Gdi<HBRUSH> probe{CreateSolidBrush(0)};
   ASSERT_EQ(CountGdiObjects(), objects + 1);
 
-  for (int round = 0; round < 200; ++round) cycle();
+  for (int round = 0; round < 10; ++round) cycle_large();
+  for (int round = 0; round < 200; ++round) cycle_small();
+  EXPECT_FALSE(display.HasLoadedForms());
   EXPECT_EQ(win32::ThreadWindows().size(), windows);
   EXPECT_EQ(CountGdiObjects(), objects + 1);
   EXPECT_EQ(GlobalFindAtomW(L"Slider1"), 0);
