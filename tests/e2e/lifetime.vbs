@@ -17,10 +17,10 @@ Workbench.Expect Workbench.LibraryMayUnload, True, "before the start-up"
 
 ' Not through the companion, whose own instances would keep the library.
 SetOption "BASE", "fMida", 1
-SetOption "BASE", "ListInput", 0
 CreateObject("Tarvelo.RGMenuListSetting").ArrowListMenuSetting
 Workbench.Expect Workbench.LibraryMayUnload, False, "after the start-up"
 
+SetOption "BASE", "ListInput", 0
 Set input = CreateObject("Tarvelo.MouseClick_ThreePoint")
 For Each column In Array(2, 3, 6)
   input.GetPoint Application.ActiveSheet.Name, 8, column, -4142
