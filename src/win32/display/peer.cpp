@@ -9,12 +9,15 @@ using forms::Change;
 
 void Peer::Create(HWND parent, int id) {
   const WindowKind kind = Describe();
-  place_ = site_.surface.GetScale().Pixels(control_.BoundsInForm());
+  const RECT area = site_.surface.GetScale().Pixels(control_.BoundsInForm());
   window_ = CreateWindowExW(kind.extended_style, kind.class_name, L"",
-                            kind.style | WS_CHILD | WS_CLIPSIBLINGS, place_.left, place_.top,
-                            WidthOf(place_), WindowHeight(HeightOf(place_)), parent,
+                            kind.style | WS_CHILD | WS_CLIPSIBLINGS, area.left, area.top,
+                            WidthOf(area), WindowHeight(HeightOf(area)), parent,
                             static_cast<HMENU>(LongToHandle(id)), OwnModule(), nullptr);
   if (window_ == nullptr) throw Error(kOutOfMemory);
+  // Some controls choose a size of their own, which mirroring then corrects.
+  GetWindowRect(window_, &place_);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place_), 2);
 }
 
 void Peer::Mirror(Change change) {
