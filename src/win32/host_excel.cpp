@@ -43,7 +43,8 @@ ObjectPtr HostApplication() {
   ObjectPtr application;
   for (const HWND main : MainWindows()) {
     if (const ComPtr<IDispatch> window = WorkbookWindowIn(main)) {
-      CarryOn([&] { application = DispatchObject{window.Get()}.Get("Application", {}).AsObject(); });
+      CarryOn(
+          [&] { application = DispatchObject{window.Get()}.Get("Application", {}).AsObject(); });
     }
     if (application) break;
   }

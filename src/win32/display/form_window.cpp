@@ -48,7 +48,8 @@ int LayerOf(const forms::Control* control) {
 }
 
 bool IsForm(HWND window) {
-  return GetClassLongPtrW(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&FormWindow::Procedure);
+  return GetClassLongPtrW(window, GCLP_WNDPROC) ==
+         reinterpret_cast<ULONG_PTR>(&FormWindow::Procedure);
 }
 
 void SetOwner(HWND window, HWND owner) {

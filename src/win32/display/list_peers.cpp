@@ -64,7 +64,9 @@ class ListPeer : public PeerOf<forms::ListBox> {
   void MirrorLook() override {
     const std::vector<int>& stops = model_.TabStops();
     Send(window_, LB_SETTABSTOPS, stops.size(), stops.data());
-    Send(window_, LB_SETHORIZONTALEXTENT, model_.ScrollWidthPixels());
+    // Forms reckon this width from the size of a character on a plain screen.
+    Send(window_, LB_SETHORIZONTALEXTENT,
+         site_.surface.GetScale().Enlarged(model_.ScrollWidthPixels()));
     if (!HasTicks()) return;
     constexpr int kTwipsPerPoint = 20;
     constexpr int kLeading = 60;

@@ -33,7 +33,8 @@ Text ListOfWindows() {
 bool LibraryMayUnload() {
   const FARPROC found = GetProcAddress(GetModuleHandleW(L"Tarvelo.dll"), "DllCanUnloadNow");
   if (found == nullptr) throw Error(kNoObject, u"The library is not loaded");
-  return reinterpret_cast<decltype(&DllCanUnloadNow)>(reinterpret_cast<void (*)()>(found))() == S_OK;
+  return reinterpret_cast<decltype(&DllCanUnloadNow)>(reinterpret_cast<void (*)()>(found))() ==
+         S_OK;
 }
 
 standin::Area AreaOf(const standin::Sheet& sheet, const Text& address) {
