@@ -87,7 +87,6 @@ Variant Apply(Result (*function)(Session&, Parameters...), Session& session,
 
 }  // namespace detail
 
-// Null for a method that has no code yet.
 using Handler = std::function<Variant(Session&, std::span<Argument>)>;
 
 inline Handler ToHandler(Handler handler) { return handler; }

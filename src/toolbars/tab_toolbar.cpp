@@ -60,19 +60,20 @@ void ToolBarForm::DesignPages() {
   SSTab1.SetFont({forms::kProportionalGothic, kSmallPoints});
   SSTab1.SetPages(
       {u"基本メニュー", u"ライン設定", u"ライン端部設定", u"再作図・暗号化", u"右ｸﾘｯｸﾗｲﾝ引き形状"});
-  const auto on = [this](Page page, int left = 75) {
-    return RowPlace{{left, 330}, 400, &SSTab1, page};
+  const auto on = [this](Page page) {
+    return RowPlace{{75, 330}, 400, &SSTab1, page};
   };
   PlaceRow(BasicRow(2745), on(kBasicPage));
   PlaceRow(LineRow(915), on(kLinePage));
   PlaceRow(JointRow(), on(kJointPage));
   PlaceRow(RedrawRow(), on(kRedrawPage));
-  PlaceRow(EncipherRow(), on(kRedrawPage, 3900));
-  PlaceRow({{&Command11, kCipherButtonWidth}}, on(kRedrawPage, 7650));
+  // These are lower, to fit into their frames.
+  PlaceRow(EncipherRow(), {{3900, 360}, 360, &SSTab1, kRedrawPage});
+  PlaceRow({{&Command11, kCipherButtonWidth}}, {{7650, 360}, 360, &SSTab1, kRedrawPage});
   PlaceRow(RightClickRow(), on(kRightClickPage));
   Place(SSTab1, kRedrawPage,
-        {{Add<forms::Shape>(u"Shape1(0)"), {3840, 315, 3510, 435}},
-         {Add<forms::Shape>(u"Shape2"), {7590, 315, 1935, 435}}});
+        {{Add<forms::Shape>(u"Shape1(0)"), {3840, 330, 3510, 420}},
+         {Add<forms::Shape>(u"Shape2"), {7590, 330, 1935, 420}}});
 }
 
 void ToolBarForm::DesignKeyBoxes() {
@@ -110,6 +111,8 @@ void ToolBarForm::ConnectTabs() {
   GoMiniOnRightClick(SSTab1);
   SSTab1.on_mouse_down = [this](const MouseEvent& mouse) { DragIfHeld(mouse); };
   SSTab1.on_mouse_move = [this](const MouseEvent& mouse) { SSTab1_MouseMove(mouse); };
+  // The control that had the focus has gone with its page.
+  SSTab1.on_click = [this] { SSTab1.SetFocus(); };
   SSTab1.on_double_click = [this] { ToggleLock(); };
   for (forms::CheckBox& padlock : TOOLBLK) {
     padlock.on_click = [this] { ToggleLock(); };
@@ -144,7 +147,10 @@ void ToolBarForm::SSTab1_MouseMove(const MouseEvent& mouse) {
   const bool between_tabs = mouse.x > 0 && mouse.x % kTabWidth == 0;
   if (!TOOLBLK[kOpenLock].Visible() || mouse.y >= kTabRowHeight || between_tabs) return;
   const int page = std::clamp<int>(mouse.x / kTabWidth, kBasicPage, kRightClickPage);
-  if (SSTab1.Pages()[page].visible) SSTab1.SetCurrent(page);
+  if (page == SSTab1.Current() || !SSTab1.Pages()[page].visible) return;
+  // Turning the page leaves a number field, whose entry would otherwise never be stored.
+  const forms::Control* const left = ActiveControl();
+  if (left == nullptr || !left->on_validate || left->on_validate()) SSTab1.SetCurrent(page);
 }
 
 // The closed padlock is always shown pressed, and the open one never.

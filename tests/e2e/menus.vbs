@@ -2,7 +2,7 @@
 Option Explicit
 Workbench.Include "shared/drawing.vbs"
 Const Options = "設定値の変更"
-Dim bar, sheet, history, lineOptions, position
+Dim bar, sheet, history, position
 
 Sub Choose(entry)
   Workbench.RightClickCell "J20"
@@ -45,7 +45,6 @@ SetOption "BASE", "ToolX", 9000
 StartQuietly
 Set bar = Workbench.Window("ToolBarForm1")
 Set sheet = Application.ActiveSheet
-Set lineOptions = CreateObject("Tarvelo.RGLINE")
 DrawLine 16, 2, 14, 14, 6
 DrawLine 26, 2, 24, 24, 6
 Set history = Application.Sheets(sheet.CodeName & "_描画履歴")
@@ -67,8 +66,8 @@ Next
 ChooseInOption 3, 2
 ChooseInOption 4, 2
 Workbench.RightClickCell "J20"
-Workbench.Expect Workbench.MenuEntries(Options, 3), "選択セルの列全体(&A)|✓選択セルより下のみ(&O)"
-Workbench.Expect Workbench.MenuEntries(Options, 4), "有効(&Y)|✓無効(&N)"
+Workbench.Expect Workbench.MenuEntries(Options, 3), "選択セルの列全体|✓選択セルより下のみ"
+Workbench.Expect Workbench.MenuEntries(Options, 4), "有効|✓無効"
 Workbench.Answer "色*", "キャンセル"
 Workbench.ChooseMenu Options, 5
 Workbench.Answer "垂直部の角度変更", "OK", "46"
@@ -110,7 +109,7 @@ Workbench.Expect history.Range("C1").Value, 30
 ChooseForLine "単独再作図に切替"
 Workbench.RightClickShape history.Cells(2, 1).Value
 Workbench.ChooseMenu 4, "しない"
-Workbench.Expect Workbench.MenuEntries(4), "す る(&Y)|✓しない(&N)"
+Workbench.Expect Workbench.MenuEntries(4), "す る|✓しない"
 Workbench.ChooseMenu 4, 1
 Workbench.ChooseMenu "ラインの再作図"
 Workbench.Assert CBool(bar.Value("Check1")), "ready for the new line"

@@ -23,6 +23,9 @@ Workbench.Expect bar.Value("SSTab1"), 4, "the forms of right-click drawing"
 bar.DoubleClick "SSTab1", 560, 10
 Workbench.Assert bar.Has("TOOLBLK(1)"), "a double click unlocks"
 
+bar.Drag "SSTab1", 30, 0, 560, 40
+Workbench.Expect bar.Left, 30
+
 bar.RightClick "SSTab1", 560, 10
 Workbench.Expect Workbench.HasWindow("ToolBarForm"), False
 Workbench.Expect Application.ActiveSheet.Shapes.Count, 0, "the click did not reach the sheet"

@@ -105,6 +105,15 @@ TEST_F(TabStyle, PointingSelectsATabWhileThePadlockIsOpen) {
   EXPECT_FALSE(Tabbed().TOOLBLK[1].Value() || Tabbed().TOOLBLK[0].Visible());
 }
 
+TEST_F(TabStyle, PointingAtAnotherTabChecksTheFieldThatIsLeft) {
+  Start(Style::kTabs);
+  user::Fill(Shown(Bar().Text3), u"99");
+  EXPECT_EQ(PointAt(1000), 1);
+  user::Fill(Bar().Text3, u"9");
+  EXPECT_EQ(PointAt(1000), 0);
+  EXPECT_EQ(Stored(keys::CornerSize), u"9");
+}
+
 TEST_F(TabStyle, StartsLockedAsStoredAndShowsWhetherItIsActive) {
   BaseSet_ToolLock(session, 2);
   Start(Style::kTabs);

@@ -98,6 +98,7 @@ LRESULT FormWindow::OnMouseDown(const Hook& hook, const Message& message, int bu
   buttons_down_ |= button;
   pointer_window_ = message.window;
   pointer_place_ = message.lparam;
+  pressed_place_ = MessagePlace();
   pressed_window_ = left && !again ? message.window : nullptr;
   if (!IsPassive(hook.peer)) Pass(hook, message);
   if (site_.closed) return 0;

@@ -260,9 +260,16 @@ void FormWindow::DropDown(const forms::ComboBox& box) {
 void FormWindow::Drag() {
   // The system's loop would wait for the release of a button that is not down.
   if (GetKeyState(VK_LBUTTON) >= 0) return;
-  POINT pointer{};
-  GetCursorPos(&pointer);
+  const POINT pointer = MessagePlace();
   ReleaseCapture();
+  // The system's loop starts from here, so the window first catches up with the pointer.
+  if (RECT outside{}; (buttons_down_ & forms::kLeftButton) != 0 && GetWindowRect(window_, &outside)) {
+    OffsetRect(&outside, pointer.x - pressed_place_.x, pointer.y - pressed_place_.y);
+    SetWindowPos(window_, nullptr, outside.left, outside.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  // It also takes the button's release.
+  buttons_down_ &= ~forms::kLeftButton;
   Send(window_, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pointer.x, pointer.y));
 }
 

@@ -93,6 +93,8 @@ class FormWindow : public forms::Window, public std::enable_shared_from_this<For
   LPARAM pointer_place_ = 0;
   // The window in which a press may yet become a click.
   HWND pressed_window_ = nullptr;
+  // Where on the screen a button last went down.
+  POINT pressed_place_{};
   bool key_spent_ = false;
   bool turning_wheel_ = false;
 };

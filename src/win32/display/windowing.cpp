@@ -69,4 +69,9 @@ OthersDisabled::~OthersDisabled() {
   for (HWND window : disabled_) EnableWindow(window, TRUE);
 }
 
+POINT MessagePlace() {
+  const DWORD place = GetMessagePos();
+  return {static_cast<short>(LOWORD(place)), static_cast<short>(HIWORD(place))};
+}
+
 }  // namespace tarvelo::win32

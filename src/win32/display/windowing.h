@@ -70,4 +70,7 @@ class [[nodiscard]] FlagSet {
   bool before_;
 };
 
+// Where on the screen the pointer was when the message that is being handled came about.
+POINT MessagePlace();
+
 }  // namespace tarvelo::win32

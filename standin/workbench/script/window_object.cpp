@@ -158,6 +158,7 @@ Text WindowObject::Describe() const {
 
 void TakeScreenshot(User& user, const RECT& area, const Text& path) {
   constexpr int kPaintingMs = 150;
+  RaiseFloatingWindows();
   user.Wait(kPaintingMs);
   SaveScreenAsPng(area, path);
 }

@@ -19,6 +19,8 @@ bool HasName(HWND window, TextView wanted) {
   return !wanted.empty() && EqualsIgnoreCase(NameOf(window), wanted);
 }
 
+bool IsFloating(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
 void Restack(HWND window, HWND place) {
   SetWindowPos(window, place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -127,8 +129,20 @@ POINT ToScreen(HWND window, POINT client) {
   return client;
 }
 
-Uncovered::Uncovered(HWND window)
-    : window_(window), was_topmost_((GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) {
+void RaiseFloatingWindows() {
+  std::vector<HWND> back_to_front;
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (IsWindowVisible(window) && IsFloating(window)) {
+      back_to_front.insert(back_to_front.begin(), window);
+    }
+  }
+  for (HWND window : back_to_front) {
+    Restack(window, HWND_NOTOPMOST);
+    Restack(window, HWND_TOPMOST);
+  }
+}
+
+Uncovered::Uncovered(HWND window) : window_(window), was_topmost_(IsFloating(window)) {
   Restack(window_, HWND_TOPMOST);
 }
 

@@ -36,6 +36,10 @@ RECT ScreenBounds(HWND window);
 POINT CentreOf(const RECT& area);
 POINT ToScreen(HWND window, POINT client);
 
+// Without a window manager, the display raises whichever window takes the focus, even over topmost
+// ones. This shows them in front again.
+void RaiseFloatingWindows();
+
 // Keeps a window in front of the floating ones, for as long as this lives.
 class Uncovered {
  public:
