@@ -60,9 +60,7 @@ void ToolBarForm::DesignPages() {
   SSTab1.SetFont({forms::kProportionalGothic, kSmallPoints});
   SSTab1.SetPages(
       {u"基本メニュー", u"ライン設定", u"ライン端部設定", u"再作図・暗号化", u"右ｸﾘｯｸﾗｲﾝ引き形状"});
-  const auto on = [this](Page page) {
-    return RowPlace{{75, 330}, 400, &SSTab1, page};
-  };
+  const auto on = [this](Page page) { return RowPlace{{75, 330}, 400, &SSTab1, page}; };
   PlaceRow(BasicRow(2745), on(kBasicPage));
   PlaceRow(LineRow(915), on(kLinePage));
   PlaceRow(JointRow(), on(kJointPage));

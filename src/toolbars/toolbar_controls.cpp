@@ -235,7 +235,7 @@ void Toolbar::ConnectLists() {
   ANKETA.on_click = [this] {
     if (ANKETA.Index() != forms::kNoItem) BaseSet_ANGOKETA(session_, ANKETA.Value());
   };
-  for (forms::ComboBox* list : {&Combo3, &Combo5}) {
+  for (forms::ComboBox* list : {&Combo2, &Combo3, &Combo5}) {
     list->on_drop_down = [this, list] { RefreshDroppedWidth(*list); };
   }
 }

@@ -29,7 +29,7 @@ Sub Accept(dialog)
 End Sub
 
 Sub CancelDialog(dialog)
-  dialog.Click "キャンセル"
+  dialog.Click "CancelButton"
 End Sub
 
 Sub LeaveBlank(picker)
@@ -87,7 +87,7 @@ Workbench.Expect bar.Value("Combo1") & "," & bar.Text("Text2"), "0,6"
 
 Choose 7
 Workbench.Assert CreateObject("Tarvelo.RGBASE").DClickPatternGet(), "double clicks toggle holidays"
-Workbench.OnWindow "NetWork", "CancelDialog"
+Workbench.OnWindow "NetWork", "Accept"
 Choose "設定シートの表示"
 Choose "ヘルプの表示"
 Choose "工程表ﾒﾆｭｰのみ表示"
@@ -112,7 +112,7 @@ Workbench.ChooseMenu 4, "しない"
 Workbench.Expect Workbench.MenuEntries(4), "す る|✓しない"
 Workbench.ChooseMenu 4, 1
 Workbench.ChooseMenu "ラインの再作図"
-Workbench.Assert CBool(bar.Value("Check1")), "ready for the new line"
+Workbench.Expect StoredOption("BASE", "ReDrawMSG"), history.Cells(2, 1).Value, "the marked line"
 
 ' Closing the last workbook gives the menus back, and the next one gets them again.
 Application.ActiveWorkbook.Close False

@@ -3,11 +3,6 @@ Option Explicit
 Workbench.Include "shared/drawing.vbs"
 Dim bar, sheet, history
 
-Function Stored(section, key)
-  Stored = CreateObject("WScript.Shell").RegRead( _
-      "HKCU\Software\VB and VBA Program Settings\vantorel2000\" & section & "\" & key)
-End Function
-
 Sub ReleaseKey(list)
   Workbench.Expect list.Text("ITI(9)"), "第０５行目"
   Workbench.Answer "確認", "はい"
@@ -35,7 +30,7 @@ Workbench.Expect bar.Text("Text4"), "2"
 bar.Fill "Text1", "1x2"
 bar.Keys "{ENTER}"
 Workbench.Expect bar.Focus, "Text2"
-Workbench.Expect Stored("LINE", "Kakudo"), "12"
+Workbench.Expect StoredOption("LINE", "Kakudo"), "12"
 
 bar.Click "Check1"
 Workbench.ClickCell "B8"
@@ -55,7 +50,7 @@ bar.Keys "{HOME}"
 Workbench.Expect bar.Value("Combo1"), 4, "Home stays away from the list"
 
 bar.Drag "kabegami", 40, -20, 5, 80
-Workbench.Expect Stored("BASE", "ToolX"), "6600"
+Workbench.Expect StoredOption("BASE", "ToolX"), "6600"
 
 bar.RightClick "Text1"
 Workbench.Expect Workbench.HasWindow("ToolBarForm1"), False

@@ -263,7 +263,8 @@ void FormWindow::Drag() {
   const POINT pointer = MessagePlace();
   ReleaseCapture();
   // The system's loop starts from here, so the window first catches up with the pointer.
-  if (RECT outside{}; (buttons_down_ & forms::kLeftButton) != 0 && GetWindowRect(window_, &outside)) {
+  if (RECT outside{};
+      (buttons_down_ & forms::kLeftButton) != 0 && GetWindowRect(window_, &outside)) {
     OffsetRect(&outside, pointer.x - pressed_place_.x, pointer.y - pressed_place_.y);
     SetWindowPos(window_, nullptr, outside.left, outside.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -5,6 +5,11 @@ Sub SetOption(section, key, value)
       "HKCU\Software\VB and VBA Program Settings\vantorel2000\" & section & "\" & key, CStr(value), "REG_SZ"
 End Sub
 
+Function StoredOption(section, key)
+  StoredOption = CreateObject("WScript.Shell").RegRead( _
+      "HKCU\Software\VB and VBA Program Settings\vantorel2000\" & section & "\" & key)
+End Function
+
 ' Without the title window, and with no preset in the place of the script's options.
 Sub StartWithOwnOptions()
   Dim firstStartNotice
