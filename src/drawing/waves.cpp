@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/error.h"
+
 namespace tarvelo {
 namespace {
 
 constexpr Point kParkedOnFlat{10, 10};
 constexpr Point kParkedOnSlant{0, 0};
+// Nearly three times what the dialogs allow. A damaged preset can ask for millions of nodes,
+// which would keep Excel busy for hours.
+constexpr double kMostNodesPerPoint = 10;
 
 enum class Parity { kOdd, kEven };
 
@@ -60,6 +65,7 @@ void Fill(Path& path, const Stretch& stretch, const Wave& wave, Parity parity = 
   const double spacing = wave.zigzag ? half_wave : Divide(half_wave, wave.divisions);
   const double first = wave.zigzag ? spacing / 2 : spacing;
   const int32_t nodes = wave.zigzag ? half_waves : WholePart(1.0 * wave.divisions * half_waves - 1);
+  if (nodes > kMostNodesPerPoint * (length + 1)) throw Error(kOverflow);
 
   for (int32_t index = 0; index < nodes; ++index) {
     const double along = first + index * spacing;

@@ -236,6 +236,8 @@ TEST(Waves, DegenerateWavesAreDrawnAndImpossibleOnesRefused) {
 
   shape.wave.density = 0;
   EXPECT_EQ(ErrorOf([&] { Plan(kArchCourse, shape); }), kDivisionByZero);
+  shape.wave.density = 32768;
+  EXPECT_EQ(ErrorOf([&] { Plan(kArchCourse, shape); }), kOverflow);
 }
 
 Points Piece(const Course& course, ColumnSpan column, const LineShape& shape = Shape()) {
