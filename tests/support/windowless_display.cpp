@@ -65,6 +65,7 @@ class WindowlessDisplay::NoWindow : public forms::Window {
 };
 
 WindowlessDisplay::~WindowlessDisplay() {
+  if (improvise) return;
   EXPECT_TRUE(answers_.empty()) << "A question that was expected has not been asked";
   EXPECT_TRUE(inputs_.empty()) << "An input box that was expected has not been shown";
   EXPECT_TRUE(colors_.empty()) << "A colour box that was expected has not been shown";
@@ -100,11 +101,13 @@ forms::Color WindowlessDisplay::ResolveColor(forms::Color color) {
 
 bool WindowlessDisplay::ShowMessage(const forms::MessageRequest& request) {
   messages.push_back(request);
+  if (improvise && answers_.empty()) return true;
   return request.buttons == forms::Buttons::kOk || NextAnswer(answers_, request.text);
 }
 
 std::optional<Text> WindowlessDisplay::ShowInput(const forms::InputRequest& request) {
   input_boxes.push_back(request);
+  if (improvise && inputs_.empty()) return request.initial;
   return NextAnswer(inputs_, request.prompt);
 }
 
@@ -116,12 +119,12 @@ void WindowlessDisplay::Play(forms::Form& form, const bool& ended) {
   const auto found =
       std::ranges::find_if(players_, [&](const Player& player) { return player.suits(form); });
   if (found == players_.end()) {
-    ADD_FAILURE() << "Nobody plays the user of the modal form " << ToUtf8(form.Name());
+    EXPECT_TRUE(improvise) << "Nobody plays the user of the modal form " << ToUtf8(form.Name());
   } else {
     const Player player = std::move(*found);
     players_.erase(found);
     player.play(form);
-    EXPECT_TRUE(ended) << "The modal form " << ToUtf8(form.Name()) << " is left open";
+    EXPECT_TRUE(ended || improvise) << "The modal form " << ToUtf8(form.Name()) << " is left open";
   }
   if (!ended) form.Unload();
 }

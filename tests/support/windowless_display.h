@@ -57,6 +57,9 @@ class WindowlessDisplay : public forms::Display {
   std::optional<forms::Point> drop_place;
   // Errors that escape handlers are then only recorded as messages.
   bool expect_handler_errors = false;
+  // For a test that cannot know what will come up. Where nothing is scripted, a question gets Yes,
+  // an input box keeps what it offers and an open modal form is unloaded. Scripts may be left over.
+  bool improvise = false;
 
   std::optional<forms::Color> PickColor(forms::Color start) override;
   void ReportError(const Error& error) override;
