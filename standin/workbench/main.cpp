@@ -27,7 +27,7 @@ struct Options {
   Text documents;
   Text png;
   Text trace;
-  // Runs before the user takes over.
+  // Runs before the user takes over, with settings of its own.
   Text sample;
 };
 
@@ -58,17 +58,23 @@ void RegisterLibrary(const Text& path) {
 }
 
 // Gives this process alone an empty HKEY_CURRENT_USER, so the real user's data are never touched.
-void BecomeNewUser(const Text& documents) {
+void BecomeNewUser() {
   const Text root = u"Software\\Tarvelo Workbench\\Script user";
   win32::RegistryKey::DeleteTree(HKEY_CURRENT_USER, root);
-  win32::RegistryKey::Create(
-      HKEY_CURRENT_USER,
-      root + u"\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders")
-      .Write(u"Personal", documents);
+  win32::RegistryKey::Create(HKEY_CURRENT_USER, root);
   HKEY key = nullptr;
   win32::Check(HRESULT_FROM_WIN32(
       RegOpenKeyExW(HKEY_CURRENT_USER, win32::Wide(root), 0, KEY_ALL_ACCESS, &key)));
   win32::Check(HRESULT_FROM_WIN32(RegOverridePredefKey(HKEY_CURRENT_USER, key)));
+}
+
+void BecomeRealUser() { RegOverridePredefKey(HKEY_CURRENT_USER, nullptr); }
+
+void SetDocumentsFolder(const Text& documents) {
+  win32::RegistryKey::Create(
+      HKEY_CURRENT_USER,
+      u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders")
+      .Write(u"Personal", documents);
 }
 
 // For where the add-in's own calls are still on the stack.
@@ -106,7 +112,11 @@ void RunAttended(Bench& bench, const Options& options) {
     PostMessageW(bench.MainWindow().Hwnd(), WM_CLOSE, 0, 0);
   };
   bench.StartAddIn();
-  if (!options.sample.empty()) std::make_shared<WorkbenchObject>(bench, Abort)->Run(options.sample);
+  if (!options.sample.empty()) {
+    BecomeNewUser();
+    std::make_shared<WorkbenchObject>(bench, Abort)->Run(options.sample);
+    BecomeRealUser();
+  }
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
@@ -118,7 +128,10 @@ void RunAttended(Bench& bench, const Options& options) {
 void Main(const Options& options) {
   win32::Check(OleInitialize(nullptr));
   if (!options.library.empty()) RegisterLibrary(options.library);
-  if (!options.documents.empty()) BecomeNewUser(options.documents);
+  if (!options.documents.empty()) {
+    BecomeNewUser();
+    SetDocumentsFolder(options.documents);
+  }
   Bench bench(options.companion);
   const auto failure = CarryOn([&] {
     options.script.empty() ? RunAttended(bench, options) : RunUnattended(bench, options);

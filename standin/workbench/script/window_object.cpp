@@ -99,6 +99,10 @@ void WindowObject::DefineWindow() {
     PostMessageW(Open(), WM_SYSCOMMAND, SC_CLOSE, 0);
     user_.Wait();
   });
+  Define(u"Push", [this](Call call) {
+    PostMessageW(Usable(call.TextAt(0)), BM_CLICK, 0, 0);
+    user_.Wait();
+  });
   Define(u"Screenshot", [this](Call call) {
     const Uncovered in_front(Open());
     TakeScreenshot(user_, ScreenBounds(window_), call.TextAt(0));

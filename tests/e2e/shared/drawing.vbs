@@ -10,6 +10,14 @@ Function StoredOption(section, key)
       "HKCU\Software\VB and VBA Program Settings\vantorel2000\" & section & "\" & key)
 End Function
 
+' Takes keys and values in turn.
+Sub SetOptions(section, pairs)
+  Dim index
+  For index = 0 To UBound(pairs) Step 2
+    SetOption section, pairs(index), pairs(index + 1)
+  Next
+End Sub
+
 ' Without the title window, and with no preset in the place of the script's options.
 Sub StartWithOwnOptions()
   Dim firstStartNotice
@@ -35,3 +43,19 @@ Sub DrawLine(startRow, startColumn, bendRow, endRow, endColumn)
   sheet.Cells(bendRow, startColumn + 1).Select
   sheet.Cells(endRow, endColumn).Select
 End Sub
+
+' The same while three-click input is off.
+Sub EnterLine(startRow, startColumn, bendRow, endRow, endColumn)
+  Dim input, sheet, cell
+  Set input = CreateObject("Tarvelo.MouseClick_ThreePoint")
+  Set sheet = Application.ActiveSheet
+  For Each cell In Array(sheet.Cells(startRow, startColumn), sheet.Cells(bendRow, startColumn), _
+                         sheet.Cells(endRow, endColumn))
+    cell.Select
+    input.GetPoint sheet.Name, cell.Row, cell.Column, cell.Interior.ColorIndex
+  Next
+End Sub
+
+Function HistoryOf(sheet)
+  Set HistoryOf = Application.Sheets(sheet.CodeName & "_描画履歴")
+End Function
