@@ -1,4 +1,4 @@
-# Shared by the scripts beside it: installing what is missing, and building.
+# Shared by the scripts beside it: installing what is missing, naming paths for Wine, and building.
 # shellcheck shell=bash
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -36,6 +36,12 @@ install_locale() {
 install_missing() {
   install_packages
   install_locale
+}
+
+windows_path() {
+  local path
+  path=$(realpath -m -- "$1")
+  echo "Z:${path//\//\\}"
 }
 
 # build PRESET [TARGET...] keeps quiet unless it fails.

@@ -11,12 +11,6 @@ usage() {
   exit 2
 }
 
-windows_path() {
-  local path
-  path=$(realpath -m -- "$1")
-  echo "Z:${path//\//\\}"
-}
-
 install_program_folder() {
   local folder="$TARVELO_PREFIX/drive_c/Program Files"
   [ "$bits" = 64 ] || folder+=" (x86)"

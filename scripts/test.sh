@@ -15,3 +15,5 @@ done
 for preset in native win64 win32; do
   ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error
 done
+setup=$(scripts/package.sh)
+tests/e2e/installed/run.sh "$setup"
