@@ -32,7 +32,7 @@ For kind = 0 To 3
   Next
 Next
 
-Set history = Application.Sheets(sheet.CodeName & "_描画履歴")
+Set history = HistoryOf(sheet)
 Workbench.Expect sheet.Shapes.Count, 44, "lines in the gallery"
 Workbench.Expect history.Cells(2, 11).Value, 6, "working days of the flat line"
 Workbench.Expect sheet.Cells(4, 2).Interior.ColorIndex, -4142, "fill of a clicked cell"

@@ -37,7 +37,7 @@ End Sub
 StartQuietly
 DrawWithPreset 0, 6
 DrawWithPreset 20, 12
-Set history = Application.Sheets("Sheet1_描画履歴")
+Set history = HistoryOf(Application.ActiveSheet)
 Set blackLine = Application.ActiveSheet.Shapes(history.Cells(2, 1).Value)
 Set redLine = Application.ActiveSheet.Shapes(history.Cells(3, 1).Value)
 Workbench.Expect Left(history.Cells(3, 9).Value, 3), "FF,", "the second preset's colour"

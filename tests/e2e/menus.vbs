@@ -47,7 +47,7 @@ Set bar = Workbench.Window("ToolBarForm1")
 Set sheet = Application.ActiveSheet
 DrawLine 16, 2, 14, 14, 6
 DrawLine 26, 2, 24, 24, 6
-Set history = Application.Sheets(sheet.CodeName & "_描画履歴")
+Set history = HistoryOf(sheet)
 
 Choose "ラインの削除"
 Workbench.Expect sheet.Shapes.Count, 1

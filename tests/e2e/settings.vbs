@@ -56,5 +56,5 @@ Workbench.Window("ToolBarForm1").Click "Check1"
 Workbench.ClickCell "D10"
 Workbench.ClickCell "H7"
 Workbench.ClickCell "T10"
-Set history = Application.Sheets(Application.ActiveSheet.CodeName & "_描画履歴")
+Set history = HistoryOf(Application.ActiveSheet)
 Workbench.Expect history.Cells(2, 8).Value, 20, "the line's end column"

@@ -36,7 +36,7 @@ bar.Click "Check1"
 Workbench.ClickCell "B8"
 Workbench.ClickCell "C4"
 Workbench.ClickCell "F4"
-Set history = Application.Sheets(sheet.CodeName & "_描画履歴")
+Set history = HistoryOf(sheet)
 Workbench.Expect sheet.Shapes.Count, 1
 Workbench.Assert InStr(history.Cells(2, 9).Value, ",12,2,0,0,12,") > 0, "drawn with the new values"
 

@@ -137,9 +137,8 @@ TEST(MutatedInput, FunctionKeys) {
     round.Try([&] { FunctionKeyHelp(round.session, key); });
     round.Try([&] { Zokusei_FKeyRecall(round.session, key); });
     round.Try([&] { Zokusei_FKeyRegister(round.session, key); });
-    round.display.WhenModal<IppatsuList>([](IppatsuList& list) {
-      user::Click(list.kaijyo[IppatsuList::kReleaseAll]);
-    });
+    round.display.WhenModal<IppatsuList>(
+        [](IppatsuList& list) { user::Click(list.kaijyo[IppatsuList::kReleaseAll]); });
     round.Try([&] { ShowKeyList(round.session); });
   });
 }

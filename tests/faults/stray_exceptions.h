@@ -1,4 +1,5 @@
-// Notices every exception that is not an Error, even one that a command catches and carries on from.
+// Notices every exception that is not an Error, even one that a command catches and carries on
+// from.
 #pragma once
 
 #include <string>
