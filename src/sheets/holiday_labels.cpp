@@ -82,7 +82,11 @@ void FlagPictures::Add(const Sheet& sheet, const Range& cell, HolidayKind kind) 
   // From Excel 2007 on a flag may be wider than its cell.
   float across = (modern ? 2 : 1) * place.width / width * kFlagShare;
   float down = place.height / height * kFlagShare;
-  if (!stretch_to_cell_) across = down = std::min(across, down);
+  if (stretch_to_cell_) {
+    flag.SetLockAspectRatio(false);
+  } else {
+    across = down = std::min(across, down);
+  }
   flag.ScaleWidth(across);
   flag.ScaleHeight(down);
 
