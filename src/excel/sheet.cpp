@@ -90,6 +90,7 @@ Range Sheet::Rows(int32_t first, int32_t last) const {
 }
 
 Range Sheet::UsedRange() const { return GetObjectAs<excel::Range>("UsedRange"); }
+void Sheet::Calculate() const { Call("Calculate"); }
 void Sheet::Paste() const { Call("Paste"); }
 Shapes Sheet::Shapes() const { return GetObjectAs<excel::Shapes>("Shapes"); }
 
@@ -115,8 +116,9 @@ std::vector<Sheet> Sheets::All() const {
   return sheets;
 }
 
+// Without a count Excel adds as many sheets as the user has selected.
 Sheet Sheets::Add() const {
-  return GetObjectAs<Sheet>("Add", {Missing{}, Missing{}, Missing{}, xlWorksheet});
+  return GetObjectAs<Sheet>("Add", {Missing{}, Missing{}, /*Count=*/1, xlWorksheet});
 }
 
 void Window::SetDisplayGridlines(bool on) const { Put("DisplayGridlines", on); }

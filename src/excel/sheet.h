@@ -69,6 +69,8 @@ class Sheet : public Wrapper {
   // Whole rows.
   excel::Range Rows(int32_t first, int32_t last) const;
   excel::Range UsedRange() const;
+  // Brings the formulas up to date, also when the user has set calculation to manual.
+  void Calculate() const;
   // Pastes the copied cells at the selection.
   void Paste() const;
 

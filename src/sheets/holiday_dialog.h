@@ -97,7 +97,9 @@ class HolidayColor_SETTING : public forms::Form {
   void ConnectLook(HolidayKind kind);
   void BUTTON_Color_Setting(HolidayKind kind);
   void KOMENTO_SHOW(HolidayKind kind);
-  void ColorButton_Click(forms::CheckBox& button, const SettingKey& key);
+  void HCellColor_Click(HolidayKind kind);
+  void HAmiColor_Click(HolidayKind kind);
+  void ReleaseOrPickColor(forms::CheckBox& button, const SettingKey& key);
   void Command6_Click(HolidayKind kind);
 
   // holiday_dialog_lists.cpp
@@ -105,6 +107,7 @@ class HolidayColor_SETTING : public forms::Form {
   void LoadLists(const HolidayCalendar& calendar);
   void List1_Click();
   void List2_Click();
+  void Combo1_Click();
   void Command1_Click();
   void Command4_Click();
 

@@ -92,8 +92,9 @@ void HolidayColor_SETTING::PlacePublicHolidays(forms::Frame& page) {
   HI.Configure(kNumberField);
   Combo1.Configure({.editable = true});
   Combo1.Add(u"日付");
-  for (int weekday = kSundayNumber; weekday <= kSaturdayNumber; ++weekday)
+  for (int weekday = kSundayNumber; weekday <= kSaturdayNumber; ++weekday) {
     Combo1.Add(Weekday_Name_Get(weekday));
+  }
   Combo1.SetValue(u"日付");
 }
 

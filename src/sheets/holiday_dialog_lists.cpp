@@ -62,9 +62,7 @@ void ShowDay(forms::TextBox& month, forms::TextBox& day, const std::optional<Mon
 
 void HolidayColor_SETTING::ConnectLists() {
   List1.on_click = [this] { List1_Click(); };
-  Combo1.on_click = [this] {
-    Label2.SetCaption(Combo1.Index() == kFixedDateItem ? u"/" : u"月 第");
-  };
+  Combo1.on_click = [this] { Combo1_Click(); };
   Command1.on_click = [this] { Command1_Click(); };
   Command2.on_click = [this] { DeleteSelectedRow(List1, SaijituTable); };
   List2.on_click = [this] { List2_Click(); };
@@ -92,6 +90,10 @@ void HolidayColor_SETTING::List2_Click() {
   ShowDay(TUKI_1, HI_1, leave.first);
   ShowDay(TUKI_2, HI_2, leave.last);
   Text2.SetValue(leave.name);
+}
+
+void HolidayColor_SETTING::Combo1_Click() {
+  Label2.SetCaption(Combo1.Index() == kFixedDateItem ? u"/" : u"月 第");
 }
 
 void HolidayColor_SETTING::Command1_Click() {

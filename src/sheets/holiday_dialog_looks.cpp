@@ -25,13 +25,8 @@ HolidayColor_SETTING::Options& HolidayColor_SETTING::PatternsOf(HolidayKind kind
 
 void HolidayColor_SETTING::ConnectLook(HolidayKind kind) {
   const int number = NumberOf(kind);
-  HCellColor[number].on_click = [this, kind, number] {
-    ColorButton_Click(HCellColor[number], KeysOf(kind).cell_color);
-    KOMENTO_SHOW(kind);
-  };
-  HAmiColor[number].on_click = [this, kind, number] {
-    ColorButton_Click(HAmiColor[number], KeysOf(kind).pattern_color);
-  };
+  HCellColor[number].on_click = [this, kind] { HCellColor_Click(kind); };
+  HAmiColor[number].on_click = [this, kind] { HAmiColor_Click(kind); };
   Command6[number].on_click = [this, kind] { Command6_Click(kind); };
   for (int pattern = 1; pattern <= kPatternCount; ++pattern) {
     PatternsOf(kind)[pattern].on_click = [this, kind, pattern] {
@@ -57,8 +52,17 @@ void HolidayColor_SETTING::KOMENTO_SHOW(HolidayKind kind) {
   if (kind == HolidayKind::kPublic) Furikae.SetEnabled(!released);
 }
 
+void HolidayColor_SETTING::HCellColor_Click(HolidayKind kind) {
+  ReleaseOrPickColor(HCellColor[NumberOf(kind)], KeysOf(kind).cell_color);
+  KOMENTO_SHOW(kind);
+}
+
+void HolidayColor_SETTING::HAmiColor_Click(HolidayKind kind) {
+  ReleaseOrPickColor(HAmiColor[NumberOf(kind)], KeysOf(kind).pattern_color);
+}
+
 // Going down releases the colour. Coming up asks for one, starting from the key's default.
-void HolidayColor_SETTING::ColorButton_Click(forms::CheckBox& button, const SettingKey& key) {
+void HolidayColor_SETTING::ReleaseOrPickColor(forms::CheckBox& button, const SettingKey& key) {
   if (HolidayLoading) return;
   const std::optional<forms::Color> color =
       button.Value() ? kReleasedColor : GetDisplay().PickColor(ToInt32(key.fallback));

@@ -38,9 +38,9 @@ void AddAndLayOut(Session& session, const SheetRecipe& recipe, FirstError& steps
   });
   steps.CarryOn([&] { SwitchThreeClickInputOff(session); });
 
-  if (!recipe.announce) steps.CarryOn(stop_events);
+  if (!recipe.raise_events) steps.CarryOn(stop_events);
   const Sheet sheet = application.Worksheets().Add();
-  if (recipe.announce) steps.CarryOn(stop_events);
+  if (recipe.raise_events) steps.CarryOn(stop_events);
 
   steps.CarryOn([&] { application.ActiveWindow().SetDisplayGridlines(false); });
   steps.CarryOn([&] { recipe.lay_out(sheet, steps); });

@@ -22,7 +22,7 @@ struct SheetRecipe {
   // The address of the cell to leave selected.
   Text home_cell;
   // Whether Excel raises its events for the new sheet.
-  bool announce = false;
+  bool raise_events = false;
 };
 
 // Adds a sheet to the active workbook, lays it out and asks for its name. Three-click input is left

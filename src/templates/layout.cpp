@@ -28,8 +28,9 @@ void Write(const Sheet& sheet, const Range& range, const Content& content) {
 
 }  // namespace
 
+// A Japanese Excel also takes the full-width signs for the start of a formula.
 Variant Typed(TextView text) {
-  const bool like_formula = text.find_first_of(kFormulaStarts) == 0 && !IsNumeric(text);
+  const bool like_formula = ToNarrow(text).find_first_of(kFormulaStarts) == 0 && !IsNumeric(text);
   return like_formula ? Literal(text) : text;
 }
 

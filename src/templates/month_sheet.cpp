@@ -1,6 +1,7 @@
 // The month safety schedule: its layout and its builder.
 #include "templates/month_sheet.h"
 
+#include "excel/sheet.h"
 #include "sheets/holiday_engine.h"
 #include "sheets/new_sheet.h"
 #include "templates/layout.h"
@@ -20,7 +21,7 @@ constexpr ChartGeometry kChart{.ChartStartRow = 8,
                                .ChartColCount = 31,
                                .ChartDivision = 1};
 constexpr Area kWorkRows{8, 4, 40, 34};
-constexpr Page kPage{.print_area = u"$A$1:$AN$46"};
+constexpr Page Month_PageSetup{.print_area = u"$A$1:$AN$46"};
 
 constexpr CellFormat Thin_Box = Outline(kThin);
 constexpr CellFormat Serial_Box_Edges{.left = kThin, .bottom = kThin, .right = kThin};
@@ -169,12 +170,14 @@ void Hinagata_Month_Creat(Session& session, std::span<const Text> fields, TextVi
           Footer(), OuterFrame()}) {
       for (const Block& block : blocks) steps.CarryOn([&] { Apply(sheet, block); });
     }
-    steps.CarryOn([&] { SetUpPage(session, sheet, kPage); });
+    steps.CarryOn([&] { SetUpPage(session, sheet, Month_PageSetup); });
+    // Under manual calculation the filled dates would all still be the same day.
+    steps.CarryOn([&] { sheet.Calculate(); });
     Holiday_Color_Set(session, sheet, kChart);
   };
   BuildNewSheet(
       session,
-      {.lay_out = lay_out, .chart_range = kWorkRows, .home_cell = u"D8", .announce = true});
+      {.lay_out = lay_out, .chart_range = kWorkRows, .home_cell = u"D8", .raise_events = true});
 }
 
 }  // namespace tarvelo

@@ -24,8 +24,9 @@ void TemplateDialog::OnLoad() {
   Excel_Stop(session_);
   loading_ = true;
   const TemplateData data = INI_DATA_CHEAK_AND_CREATE(session_, traits_.kind);
-  for (size_t index = 0; index < data.fields.size(); ++index)
+  for (size_t index = 0; index < data.fields.size(); ++index) {
     Box(index).SetValue(data.fields[index]);
+  }
   goals_.Fill(data.goals);
   AdvanceFields();
   loading_ = false;
@@ -71,10 +72,10 @@ bool TemplateDialog::入力チェック(const Field& field) {
     if (field.check == Check::kStartDate) ShowWeekday();
     return true;
   }
-  GetDisplay().Message(field.check == Check::kNumber ? u"入力データが数値になっていません。"
-                       : field.check == Check::kDate ? u"入力データが日付値になっていません。"
-                                                     : u"入力データが有効な日付になっていません。",
-                       u"入力エラー");
+  TextView message = u"入力データが有効な日付になっていません。";
+  if (field.check == Check::kDate) message = u"入力データが日付値になっていません。";
+  if (field.check == Check::kNumber) message = u"入力データが数値になっていません。";
+  GetDisplay().Message(message, u"入力エラー");
   box.SetBackColor(forms::kRed);
   TurnTo(box);
   return false;

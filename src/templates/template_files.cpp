@@ -13,6 +13,10 @@ namespace tarvelo {
 namespace {
 
 using Lines = std::vector<Text>;
+// One line for each month_field, each week_field and each goal.
+using MonthTemplateLines = Lines;
+using WeekTemplateLines = Lines;
+using SafetyGoalLines = Lines;
 
 constexpr TextView kMonthFile = u"月間工程表.ini";
 constexpr TextView kWeekFile = u"週間工程表.ini";
@@ -36,7 +40,7 @@ class DataFolder {
 
 TextView FileOf(TemplateKind kind) { return kind == TemplateKind::kMonth ? kMonthFile : kWeekFile; }
 
-Lines DefaultGoals() {
+SafetyGoalLines DefaultGoals() {
   return {u"重機の旋回範囲、吊り荷の下に入らない。",
           u"高所作業での安全帯の使用の徹底",
           u"工具類の使用前点検の実施",
@@ -46,7 +50,7 @@ Lines DefaultGoals() {
           u"飛来落下・土砂崩壊災害防止"};
 }
 
-Lines DefaultMonthFields(Date today) {
+MonthTemplateLines DefaultMonthFields(Date today) {
   return {u"㈱ｱﾙﾒﾀﾞ工程表建設",
           u"ＡＢＣ商事本店新築工事",
           u"2003/10/1",
@@ -64,7 +68,8 @@ Lines DefaultMonthFields(Date today) {
           ToText(today.Year()) + u"/" + ToText(today.Month()) + u"/1"};
 }
 
-Lines WeekFieldsFrom(const Lines& month, TextView serial_number, Date today) {
+WeekTemplateLines WeekFieldsFrom(const MonthTemplateLines& month, TextView serial_number,
+                                 Date today) {
   using namespace month_field;
   return {month[kCompany],     month[kProject],    month[kDepartment],  month[kLeftStamp],
           month[kCenterStamp], month[kRightStamp], Text{serial_number}, ToText(today),
@@ -72,7 +77,7 @@ Lines WeekFieldsFrom(const Lines& month, TextView serial_number, Date today) {
 }
 
 Lines DefaultFields(TemplateKind kind, Date today) {
-  const Lines month = DefaultMonthFields(today);
+  const MonthTemplateLines month = DefaultMonthFields(today);
   return kind == TemplateKind::kMonth ? month : WeekFieldsFrom(month, u"0", today);
 }
 
@@ -91,8 +96,8 @@ Lines TakeSurplus(Lines& lines, size_t field_count) {
 
 // The month file is shortened last, when its goals are safe in their own file.
 void SplitOlderMonthFile(const DataFolder& folder, Date today) {
-  Lines month = folder.Read(kMonthFile);
-  const Lines goals = TakeSurplus(month, month_field::kCount);
+  MonthTemplateLines month = folder.Read(kMonthFile);
+  const SafetyGoalLines goals = TakeSurplus(month, month_field::kCount);
   if (!goals.empty()) folder.Write(kGoalFile, goals);
   folder.Write(kWeekFile, WeekFieldsFrom(month, u" 0 ", today));
   folder.Write(kMonthFile, month);

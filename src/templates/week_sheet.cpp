@@ -25,7 +25,7 @@ constexpr ChartGeometry kChart{.ChartStartRow = 8,
                                .ChartColCount = 2 * kDays,
                                .ChartDivision = 2};
 constexpr Area kWorkRows{8, 3, 26, 30};
-constexpr Page kPage{
+constexpr Page Week_PageSetup{
     .print_area = u"$A$1:$AJ$31", .left_margin_centimetres = 2, .paper_size = xlPaperA4};
 
 constexpr BorderLine kMedium{xlContinuous, xlMedium};
@@ -190,7 +190,7 @@ void Week_Blocks_Build(Session& session, const Sheet& sheet, std::span<const Tex
   apply(Week_Weekday_Row());
   apply(Week_Work_Grid());
   apply(Week_Notes_And_Footer());
-  SetUpPage(session, sheet, kPage);
+  SetUpPage(session, sheet, Week_PageSetup);
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void Hinagata_Week_Creat(Session& session, std::span<const Text> fields, TextVie
   };
   BuildNewSheet(
       session,
-      {.lay_out = lay_out, .chart_range = kWorkRows, .home_cell = u"A2", .announce = true});
+      {.lay_out = lay_out, .chart_range = kWorkRows, .home_cell = u"A2", .raise_events = true});
 }
 
 }  // namespace tarvelo

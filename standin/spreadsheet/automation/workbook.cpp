@@ -122,6 +122,8 @@ struct Worksheet : OnSheet {
       members.Action(name, 0, [](Worksheet& self) { self.App().ActivateSheet(self.sheet); });
     }
     members.Action("Delete", 0, [](Worksheet& self) { self.App().DeleteSheet(self.sheet); });
+    // Formulas are always up to date here.
+    members.Action("Calculate", 0, [](Worksheet&) {});
     members.Action("Paste", 1, &Worksheet::Paste);
     AddParts(members);
     return members;
