@@ -38,9 +38,10 @@ sample=$root/standin/workbench/sample.vbs
 options=(--library "$(windows_path "$bin/Tarvelo.dll")"
   --companion "$(windows_path "$root/companion/Ordelix.bas")")
 
-# Runs take turns, since they share the build folder, the prefix and its one keyboard.
+# Runs in one prefix take turns, since they share its one keyboard.
+export TARVELO_PREFIX=${TARVELO_PREFIX:-$root/build/wine}
 mkdir -p "$root/build"
-exec 8>"$root/build/run.lock"
+exec 8>"$TARVELO_PREFIX.lock"
 flock 8
 install_missing 8>&-
 build "win$bits" workbench_with_addin 8>&-
@@ -54,13 +55,18 @@ if [ -z "$script" ] && [ -n "${DISPLAY:-}" ]; then
 fi
 
 [ -n "$script" ] || png=${png:-$root/build/sample.png}
-export TARVELO_PREFIX=${TARVELO_PREFIX:-$root/build/wine}
-documents=$root/build/documents
+documents=$TARVELO_PREFIX.documents
 rm -rf "$documents"
 mkdir "$documents"
 install_program_folder 8>&-
 options+=(--script "$(windows_path "${script:-$sample}")" --documents "$(windows_path "$documents")")
 [ -z "$png" ] || options+=(--png "$(windows_path "$png")")
 [ -z "$trace" ] || options+=(--trace "$(windows_path "$trace")")
-"$root/scripts/wine.sh" "$bin/workbench.exe" "${options[@]}" 8>&-
+status=0
+timeout --foreground 300 "$root/scripts/wine.sh" "$bin/workbench.exe" "${options[@]}" 8>&- || status=$?
+if [ $status = 124 ]; then
+  echo "The script is taking too long." >&2
+  "$root/scripts/wine.sh" wineserver -k
+fi
+[ $status = 0 ] || exit $status
 [ -n "$script" ] || echo "$png"

@@ -1,7 +1,4 @@
 // The workbench program. scripts/run.sh starts it; docs/workbench.md describes it.
-#include <chrono>
-#include <thread>
-
 #include "bench.h"
 #include "paint/sheet_picture.h"
 #include "runtime/error.h"
@@ -15,7 +12,6 @@ namespace tarvelo::workbench {
 namespace {
 
 constexpr UINT kFailed = 1;
-constexpr std::chrono::minutes kTimeLimit{5};
 
 struct Options {
   // The library to register, and the macros that start it.
@@ -93,10 +89,6 @@ void SaveResults(Bench& bench, const Options& options) {
 }
 
 void RunUnattended(Bench& bench, const Options& options) {
-  std::thread([] {
-    std::this_thread::sleep_for(kTimeLimit);
-    Abort(u"The script is taking too long");
-  }).detach();
   if (!options.trace.empty()) bench.Spreadsheet().Calls().StartTrace();
   std::make_shared<WorkbenchObject>(bench, [&](TextView reason) {
     CarryOn([&] { SaveResults(bench, options); });
