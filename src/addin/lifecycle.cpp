@@ -1,8 +1,9 @@
 // The add-in's life: its start, the workbook events that it follows, and its end.
 #include "addin/lifecycle.h"
 
+#include <utility>
+
 #include "addin/data_migration.h"
-#include "core/services.h"
 #include "core/settings.h"
 #include "drawing/command_bars.h"
 #include "drawing/history.h"
@@ -10,6 +11,11 @@
 #include "drawing/three_click.h"
 #include "excel/excel.h"
 #include "forms/display.h"
+#include "settings_dialogs/title_window.h"
+#include "text/phrase_input.h"
+#include "toolbars/enter_direction.h"
+#include "toolbars/menus.h"
+#include "toolbars/mini_toolbar.h"
 
 namespace tarvelo {
 namespace {
@@ -46,32 +52,31 @@ void QuitWithoutCodeNames(Session& session) {
 }
 
 void Greet(Session& session) {
-  if (BaseGet_fMida(session) == 0) session.services.dialogs.ShowTitle();
+  if (BaseGet_fMida(session) == 0) session.The<frm_Midasi>().ShowModal();
 }
 
 }  // namespace
 
 void ArrowListMenuSetting(Session& session) {
-  const Services& services = session.services;
   CarryOn([&] { ChooseToolbarStyle(session); });
   session.NowMode = kModeMirrorOnly;
   CarryOn([&] { SaveData_Folder_Migrate(session); });
-  CarryOn(services.text.LoadPhrasePicker);
+  CarryOn([&] { LoadPhrasePicker(session); });
   CarryOn([&] { BaseSet_ReDrawMSG(session, u""); });
   CarryOn([&] { Excel_Application_Attach(session); });
   Rireki_Sheet_Open(session, IfMissing::kLeave);
   CarryOn([&] { ShortCutMenus_Build(session); });
 
   session.NowMode = kModeMirrorOnly;
-  CarryOn(services.toolbar.EnterDirection_Show);
+  CarryOn([&] { EnterDirection_Show(session); });
   TP_Reset_Trapped(session);
   CarryOn([&] { QuitWithoutCodeNames(session); });
   CarryOn([&] { LegacyCommandBars_Delete(session); });
 
   session.NowMode.clear();
   CarryOn([&] { Greet(session); });
-  CarryOn(services.toolbar.LoadMiniToolbar);
-  CarryOn(services.toolbar.ShowToolbar);
+  CarryOn([&] { session.The<ToolBarForm_mini>().Load(); });
+  CarryOn([&] { ShowToolbar(session); });
 }
 
 void ChangeSheet(Session& session, TextView event_name) {
@@ -87,11 +92,11 @@ void ChangeSheet(Session& session, TextView event_name) {
 }
 
 void Toolbar_Close(Session& session, TextView closing_workbook) {
-  if (closing_workbook != kCompanionName) session.services.toolbar.ToolBar_HideIfExcelInactive();
+  if (closing_workbook != kCompanionName) ToolBar_HideIfExcelInactive(session);
 }
 
 void ShortCut_Dele(Session& session) {
-  if (session.XlApp.Workbooks().Count() == 1) session.services.menus.ShortCutMenu_ResetAll();
+  if (session.XlApp.Workbooks().Count() == 1) ShortCutMenu_ResetAll(session);
 }
 
 bool IsInUse(const Session& session) { return session.XlApp || session.display.HasLoadedForms(); }

@@ -5,15 +5,12 @@
 #include "settings_dialogs/dummy_line_dialog.h"
 #include "settings_dialogs/settings_form.h"
 #include "settings_dialogs/shadow_dialog.h"
-#include "settings_dialogs/title_window.h"
 #include "settings_dialogs/wave_dialog.h"
 #include "templates/month_dialog.h"
 #include "templates/week_dialog.h"
 #include "text/phrase_input.h"
 #include "toolbars/cell_menu.h"
-#include "toolbars/enter_direction.h"
 #include "toolbars/menus.h"
-#include "toolbars/mini_toolbar.h"
 #include "toolbars/preset_list.h"
 #include "toolbars/refreshers.h"
 
@@ -26,7 +23,6 @@ void Connect(RedrawServices& redraw, Session& s) {
 
 void Connect(TextServices& text, Session& s) {
   text.Advanced_Input_Form_Show = [&s](bool no_stop) { Advanced_Input_Form_Show(s, no_stop); };
-  text.LoadPhrasePicker = [&s] { LoadPhrasePicker(s); };
 }
 
 void Connect(TemplateServices& templates, Session& s) {
@@ -45,17 +41,12 @@ void Connect(ToolbarServices& toolbar, Session& s) {
   toolbar.PaintFunctionKey = [&s](int key, auto color) { PaintFunctionKey(s, key, color); };
   toolbar.PaintLineColor = [&s](int32_t color) { PaintLineColor(s, color); };
   toolbar.PaintTextColor = [&s](int32_t color) { PaintTextColor(s, color); };
-  toolbar.EnterDirection_Show = [&s] { EnterDirection_Show(s); };
-  toolbar.LoadMiniToolbar = [&s] { s.The<ToolBarForm_mini>().Load(); };
-  toolbar.ShowToolbar = [&s] { ShowToolbar(s); };
-  toolbar.ToolBar_HideIfExcelInactive = [&s] { ToolBar_HideIfExcelInactive(s); };
 }
 
 void Connect(MenuServices& menus, Session& s) {
   menus.CellMenu_Add = [&s] { CellMenu_Add(s); };
   menus.ShapeMenu_Add = [&s] { ShapeMenu_Add(s); };
   menus.SheetNameChaneMenu_ADD = [&s] { SheetNameChaneMenu_ADD(s); };
-  menus.ShortCutMenu_ResetAll = [&s] { ShortCutMenu_ResetAll(s); };
 }
 
 void Connect(DialogServices& dialogs, Session& s) {
@@ -64,7 +55,6 @@ void Connect(DialogServices& dialogs, Session& s) {
   dialogs.ShowWaveSettings = [&s] { s.The<SinCurve_ZiZuZaGu>().ShowModal(); };
   dialogs.ShowShadowSettings = [&s] { s.The<ShadowSetting>().ShowModal(); };
   dialogs.ShowDummyLineSettings = [&s] { s.The<K_D_Line_Form>().ShowModal(); };
-  dialogs.ShowTitle = [&s] { s.The<frm_Midasi>().ShowModal(); };
 }
 
 }  // namespace

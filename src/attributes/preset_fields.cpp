@@ -80,7 +80,7 @@ bool IsWithin(const Limits& limits, TextView number) {
 
 bool ShowFlag(forms::CheckBox& box, TextView value) {
   const std::optional<int32_t> flag = AsWhole(value);
-  box.SetValue(flag == 1 || flag == -1);
+  box.SetValue(flag && (*flag == 1 || *flag == -1));
   return box.Value() || flag == 0;
 }
 

@@ -18,8 +18,6 @@ struct RedrawServices {
 struct TextServices {
   // Shows the phrase picker, which leaves its answer in NowMode.
   std::function<void(bool disable_stop)> Advanced_Input_Form_Show;
-  // Loads the picker without showing it, which creates a missing phrase file.
-  std::function<void()> LoadPhrasePicker;
 };
 
 struct TemplateServices {
@@ -43,21 +41,12 @@ struct ToolbarServices {
   std::function<void(int32_t color)> PaintLineColor;
   // Shows the text colour on the text-box check.
   std::function<void(int32_t color)> PaintTextColor;
-  // Shows Excel's Enter direction on its button.
-  std::function<void()> EnterDirection_Show;
-  // Loads the mini toolbar without showing it.
-  std::function<void()> LoadMiniToolbar;
-  // Modeless.
-  std::function<void()> ShowToolbar;
-  std::function<void()> ToolBar_HideIfExcelInactive;
 };
 
 struct MenuServices {
   std::function<void()> CellMenu_Add;
   std::function<void()> ShapeMenu_Add;
   std::function<void()> SheetNameChaneMenu_ADD;
-  // Gives Excel its own menus back, clears out orphaned histories and saves the toolbar's place.
-  std::function<void()> ShortCutMenu_ResetAll;
 };
 
 // Each shows its dialog modally.
@@ -68,7 +57,6 @@ struct DialogServices {
   std::function<void()> ShowWaveSettings;
   std::function<void()> ShowShadowSettings;
   std::function<void()> ShowDummyLineSettings;
-  std::function<void()> ShowTitle;
 };
 
 struct Services {

@@ -81,7 +81,6 @@ double Application::InchesToPoints(double inches) const {
   return ToDouble(Get("InchesToPoints", {inches}));
 }
 
-void Application::EndCutCopyMode() const { Put("CutCopyMode", false); }
 void Application::TouchVbe() const { Call("VBE"); }
 void Application::Quit() const { Call("Quit"); }
 

@@ -61,7 +61,6 @@ class Application : public Wrapper {
   // The cells that both ranges hold; unset when there are none.
   Range Intersect(const Range& first, const Range& second) const;
   double InchesToPoints(double inches) const;
-  void EndCutCopyMode() const;
   // Makes Excel give code names to sheets that lack one. Fails unless the user trusts access to
   // the Visual Basic project.
   void TouchVbe() const;

@@ -22,7 +22,6 @@ void CommandBarControl::SetDropDownWidth(int32_t pixels) const { Put("DropDownWi
 void CommandBarControl::Clear() const { Call("Clear"); }
 void CommandBarControl::AddItem(TextView text) const { Call("AddItem", {text}); }
 Text CommandBarControl::List(int32_t index) const { return GetText("List", {index}); }
-int32_t CommandBarControl::ListCount() const { return GetInt("ListCount"); }
 int32_t CommandBarControl::ListIndex() const { return GetInt("ListIndex"); }
 void CommandBarControl::SetListIndex(int32_t index) const { Put("ListIndex", index); }
 

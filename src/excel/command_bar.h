@@ -32,7 +32,6 @@ class CommandBarControl : public Wrapper {
   void Clear() const;
   void AddItem(TextView text) const;
   Text List(int32_t index) const;
-  int32_t ListCount() const;
   int32_t ListIndex() const;
   void SetListIndex(int32_t index) const;
 };

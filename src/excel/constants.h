@@ -33,7 +33,6 @@ inline constexpr int32_t xlUp = -4162;
 
 // Border positions.
 inline constexpr int32_t xlDiagonalDown = 5;
-inline constexpr int32_t xlDiagonalUp = 6;
 inline constexpr int32_t xlEdgeLeft = 7;
 inline constexpr int32_t xlEdgeTop = 8;
 inline constexpr int32_t xlEdgeBottom = 9;
@@ -94,20 +93,12 @@ inline constexpr TextView kGroupType = u"GroupObject";
 inline constexpr TextView kSeveralShapesType = u"DrawingObjects";
 
 // How a shape follows the cells under it.
-inline constexpr int32_t xlMoveAndSize = 1;
 inline constexpr int32_t xlMove = 2;
-inline constexpr int32_t xlFreeFloating = 3;
 
 // Shape types.
-inline constexpr int32_t msoAutoShape = 1;
-inline constexpr int32_t msoFreeform = 5;
-inline constexpr int32_t msoGroup = 6;
 inline constexpr int32_t msoLine = 9;
-inline constexpr int32_t msoPicture = 13;
-inline constexpr int32_t msoTextBox = 17;
 
 // Automatic shapes.
-inline constexpr int32_t msoShapeRectangle = 1;
 inline constexpr int32_t msoShapeOval = 9;
 inline constexpr int32_t msoShapeBlockArc = 20;
 

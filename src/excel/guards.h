@@ -21,7 +21,7 @@ class [[nodiscard]] SettingGuard {
   // A busy Excel can reject a call, and being left frozen is worth a second try.
   ~SettingGuard() {
     const auto restore = [this] { (application_.*Write)(before_); };
-    if (CarryOn(restore)) CarryOn(restore);
+    CarryOn([&] { TryTwice(restore); });
   }
 
  private:

@@ -36,7 +36,6 @@ void Interior::SetColorIndex(int32_t index) const { Put("ColorIndex", index); }
 int32_t Interior::Pattern() const { return GetInt("Pattern"); }
 std::optional<int32_t> Interior::CommonPattern() const { return GetCommonInt("Pattern"); }
 void Interior::SetPattern(int32_t pattern) const { Put("Pattern", pattern); }
-int32_t Interior::PatternColor() const { return GetInt("PatternColor"); }
 void Interior::SetPatternColor(int32_t color) const { Put("PatternColor", color); }
 
 int32_t Border::LineStyle() const { return GetInt("LineStyle"); }
@@ -75,8 +74,6 @@ Range Range::Offset(int32_t rows, int32_t columns) const {
   return GetObjectAs<Range>("Offset", {rows, columns});
 }
 
-Range Range::EntireRow() const { return GetObjectAs<Range>("EntireRow"); }
-Range Range::EntireColumn() const { return GetObjectAs<Range>("EntireColumn"); }
 Range Range::MergeArea() const { return GetObjectAs<Range>("MergeArea"); }
 Range Range::End(int32_t direction) const { return GetObjectAs<Range>("End", {direction}); }
 
@@ -98,12 +95,10 @@ void Range::SetValue(const Variant& value) const { Put("Value", value); }
 void Range::SetLiteralText(TextView text) const { SetValue(Literal(text)); }
 Array Range::Values() const { return AsTable(Value()); }
 Array Range::RawValues() const { return AsTable(Get("Value2")); }
-Array Range::Formulas() const { return AsTable(Get("Formula")); }
 Text Range::Formula() const { return GetText("Formula"); }
 void Range::SetFormulaR1C1(TextView formula) const { Put("FormulaR1C1", formula); }
 bool Range::HasFormula() const { return GetBool("HasFormula"); }
 Text Range::Text() const { return GetText("Text"); }
-void Range::ClearContents() const { Call("ClearContents"); }
 
 bool Range::HasArrayFormula() const {
   if (GetBool("HasArray")) return true;

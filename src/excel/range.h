@@ -27,7 +27,6 @@ class Interior : public Wrapper {
   int32_t Pattern() const;
   std::optional<int32_t> CommonPattern() const;
   void SetPattern(int32_t pattern) const;
-  int32_t PatternColor() const;
   void SetPatternColor(int32_t color) const;
 };
 
@@ -61,8 +60,6 @@ class Range : public Wrapper {
   // Counted from the range's own top left cell.
   Range Cells(int32_t row, int32_t column) const;
   Range Offset(int32_t rows, int32_t columns) const;
-  Range EntireRow() const;
-  Range EntireColumn() const;
   Range MergeArea() const;
   // For one cell: it lies in a merged area, and is not that area's first.
   bool IsCoveredByMerge() const;
@@ -85,7 +82,6 @@ class Range : public Wrapper {
   Array Values() const;
   // The same with dates and currency as plain numbers, so that no number can overflow.
   Array RawValues() const;
-  Array Formulas() const;
   // A cell's formula, or its constant as text.
   tarvelo::Text Formula() const;
   void SetFormulaR1C1(TextView formula) const;
@@ -94,7 +90,6 @@ class Range : public Wrapper {
   bool HasArrayFormula() const;
   // What a cell displays.
   tarvelo::Text Text() const;
-  void ClearContents() const;
 
   tarvelo::Text NumberFormatLocal() const;
   void SetNumberFormatLocal(TextView format) const;

@@ -1,6 +1,8 @@
 // Hands a balloon's settings to the form that shows it.
 #include "forms/balloon.h"
 
+#include <utility>
+
 namespace tarvelo::forms {
 
 CTooltip::~CTooltip() {

@@ -1,5 +1,6 @@
 // How the focus moves among the controls of a form.
 #include <algorithm>
+#include <utility>
 
 #include "forms/form.h"
 #include "runtime/scope.h"
@@ -70,7 +71,7 @@ Control* Form::NextTabStop(const Control* from, bool backwards) const {
   std::vector<Control*> order = TabOrder();
   if (backwards) std::ranges::reverse(order);
   if (const auto start = std::ranges::find(order, from); start != order.end()) {
-    std::ranges::rotate(order, start + 1);
+    std::rotate(order.begin(), start + 1, order.end());
   }
   const auto next = std::ranges::find_if(order, [](const Control* control) {
     return control->control_.tab_stop && control->CanTakeFocus() && !IsPassedOver(*control);

@@ -2,6 +2,7 @@
 #include "forms/form.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/convert.h"
 #include "runtime/scope.h"

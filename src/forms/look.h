@@ -43,7 +43,6 @@ inline constexpr Color kBlue = Rgb(0, 0, 255);
 inline constexpr Color kNoColor = -1;
 // Colours of the user's scheme; Display::ResolveColor gives their values.
 inline constexpr Color kWindowBackground = static_cast<Color>(0x80000005);
-inline constexpr Color kWindowText = static_cast<Color>(0x80000008);
 inline constexpr Color kButtonFace = static_cast<Color>(0x8000000F);
 
 inline constexpr TextView kUiGothic = u"MS UI Gothic";

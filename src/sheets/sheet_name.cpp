@@ -33,7 +33,7 @@ bool IsNameOfAnotherSheet(Session& session, TextView name, TextView own_name) {
 // Empty when the user gives none.
 Text AskForFirstName(Session& session, TextView given) {
   for (;;) {
-    const Text name =
+    Text name =
         session.display.InputBox(u"新規工程表のシート名を入力して下さい。", u"シート名入力", given)
             .value_or(u"");
     if (!SheetName_Check(session, name)) continue;
@@ -78,7 +78,7 @@ Text AskForNewName(Session& session, const Text& old_name) {
   const Text prompt = u"この工程表シート名 『 " + old_name + u" 』 を変更します。\r\n\r\n" +
                       u"新しい工程表のシート名を入力して下さい。";
   for (;;) {
-    const Text name = CutToNameLength(ToNarrow(
+    Text name = CutToNameLength(ToNarrow(
         session.display.InputBox(prompt, u"工程表シート名　変更", old_name).value_or(u"")));
     if (!SheetName_Check(session, name)) continue;
     if (name == old_name) {

@@ -2,6 +2,7 @@
 #include "toolbars/toolbar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "attributes/presets.h"
 #include "core/helpers.h"

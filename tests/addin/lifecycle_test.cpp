@@ -1,9 +1,16 @@
 // The start-up with its move of old data files, the workbook hook and the shut-down.
+#include "addin/data_migration.h"
+#include "attributes/attributes_fixture.h"
 #include "core/folders.h"
 #include "runtime/text_file.h"
+#include "settings_dialogs/title_window.h"
 #include "support/call.h"
 #include "support/fixture.h"
 #include "support/lines.h"
+#include "text/phrase_input.h"
+#include "text/tree_form.h"
+#include "toolbars/mini_toolbar.h"
+#include "toolbars/toolbar.h"
 
 namespace tarvelo::test {
 namespace {
@@ -16,16 +23,11 @@ using testing::IsEmpty;
 class Lifecycle : public Fixture {
  protected:
   Lifecycle() {
-    Watch(services.text.LoadPhrasePicker, u"picker");
     Watch(services.menus.CellMenu_Add, u"cell menu");
     Watch(services.menus.ShapeMenu_Add, u"shape menu");
     Watch(services.menus.SheetNameChaneMenu_ADD, u"tab menu");
-    Watch(services.menus.ShortCutMenu_ResetAll, u"reset");
-    Watch(services.toolbar.EnterDirection_Show, u"enter");
-    Watch(services.toolbar.LoadMiniToolbar, u"mini");
-    Watch(services.toolbar.ShowToolbar, u"toolbar");
-    Watch(services.toolbar.ToolBar_HideIfExcelInactive, u"hide");
-    Watch(services.dialogs.ShowTitle, u"title");
+    BaseSet_fMida(session, 1);
+    PutDataFile(kPresetFile, PresetLine({{48, u"画層2"}}) + u"\r\n");
   }
 
   // Notes each call, with the mode that it was made in.
@@ -38,6 +40,8 @@ class Lifecycle : public Fixture {
     Call(session, "RGMenuListSetting.ArrowListMenuSetting");
   }
 
+  bool ToolbarIsUp() { return ToolbarInUse(session).IsVisible(); }
+
   std::vector<Text> calls;
 };
 
@@ -49,11 +53,18 @@ TEST_F(Lifecycle, TheStartUpPreparesExcelAndShowsTheWindows) {
   BaseSet_ReDrawMSG(session, u"Group 4");
   host.Model().command_bars.push_back(
       std::make_shared<standin::CommandBar>(standin::CommandBar{u"工程表再作図"}));
+  BaseSet_fMida(session, 0);
+  display.WhenModal<frm_Midasi>([this](frm_Midasi& title) {
+    calls.push_back(u"title:" + session.NowMode);
+    title.Unload();
+  });
   Start();
 
-  EXPECT_THAT(calls,
-              ElementsAre(u"picker:WinMain", u"cell menu:WinMain", u"shape menu:WinMain",
-                          u"tab menu:WinMain", u"enter:WinMain", u"title:", u"mini:", u"toolbar:"));
+  EXPECT_THAT(calls, ElementsAre(u"cell menu:WinMain", u"shape menu:WinMain", u"tab menu:WinMain",
+                                 u"title:"));
+  EXPECT_TRUE(session.The<TreeForm>().IsLoaded() && session.The<ToolBarForm_mini>().IsLoaded());
+  EXPECT_TRUE(ToolbarIsUp());
+  EXPECT_EQ(ToolbarInUse(session).Command8.Caption(), u"↓");
   EXPECT_TRUE(session.ToolbarFormSel && session.WorkDaysMode);
   EXPECT_EQ(session.HistLastRow, 3);
   EXPECT_EQ(BaseGet_ReDrawMSG(session), u"");
@@ -65,16 +76,15 @@ TEST_F(Lifecycle, TheStartUpPreparesExcelAndShowsTheWindows) {
 }
 
 TEST_F(Lifecycle, TheStartUpAddsAMissingWorkbookAndGoesOnWithoutExcel) {
-  BaseSet_fMida(session, 1);
   host.Model().CloseWorkbook(host.Model().active_workbook);
   Start();
   EXPECT_EQ(host.ActiveWorkbook().sheets.size(), 1);
   EXPECT_THAT(calls, testing::Not(testing::Contains(u"title:")));
 
-  calls.clear();
+  ToolbarInUse(session).Hide();
   system.running_excel = nullptr;
   Start();
-  EXPECT_THAT(calls, testing::Contains(u"toolbar:"));
+  EXPECT_TRUE(ToolbarIsUp());
 }
 
 TEST_F(Lifecycle, WithoutCodeNamesTheStartUpWarnsOnceAndQuits) {
@@ -85,7 +95,18 @@ TEST_F(Lifecycle, WithoutCodeNamesTheStartUpWarnsOnceAndQuits) {
               ElementsAre(Field(&MessageRequest::title, u"CodeNameが取得出来ません。"),
                           Field(&MessageRequest::title, u"終了")));
   EXPECT_TRUE(host.Model().quit_requested);
-  EXPECT_EQ(calls.back(), u"toolbar:");
+  EXPECT_TRUE(ToolbarIsUp());
+}
+
+TEST_F(Lifecycle, TheStartUpMovesAnOldPhraseFileBeforeThePickerCreatesOne) {
+  const Text old_path = JoinPath(kDocuments, u"トリメア文字入力.txt");
+  LoadPhrasePicker(session);
+  session.The<TreeForm>().Unload();
+  system.files.Put(old_path, system.files.Peek(DataPath(u"トリメア文字入力.txt")));
+  system.files.Remove(DataPath(u"トリメア文字入力.txt"));
+  Start();
+  EXPECT_THAT(display.messages, ElementsAre(Field(&MessageRequest::title, u"移行完了")));
+  EXPECT_FALSE(system.files.FileExists(old_path));
 }
 
 TEST_F(Lifecycle, OldDataFilesAreMovedButNeverLost) {
@@ -100,13 +121,13 @@ TEST_F(Lifecycle, OldDataFilesAreMovedButNeverLost) {
   PutDataFile(u"トリメア文字入力.txt", u"old");
 
   files.disk_full = true;
-  Start();
+  CarryOn([&] { SaveData_Folder_Migrate(session); });
   EXPECT_EQ(files.Peek(layers), "old");
   EXPECT_FALSE(files.FileExists(DataPath(u"トリメア画層リスト.txt")));
 
   files.disk_full = false;
-  Start();
-  Start();
+  SaveData_Folder_Migrate(session);
+  SaveData_Folder_Migrate(session);
   EXPECT_THAT(
       display.messages,
       ElementsAre(MessageRequest{
@@ -136,15 +157,20 @@ TEST_F(Lifecycle, TheHookFollowsTheActiveSheet) {
 }
 
 TEST_F(Lifecycle, OnlyTheLastWorkbookResetsTheMenus) {
+  Start();
+  ToolbarInUse(session).Move(450, 600);
+  display.foreground_title = u"メモ帳";
   const standin::WorkbookPtr second = host.Model().AddWorkbook();
   Call(session, "Func.Toolbar_Close", u"Ordelix.xla");
   Call(session, "Func.ShortCut_Dele");
-  EXPECT_THAT(calls, IsEmpty());
+  EXPECT_TRUE(ToolbarIsUp());
+  EXPECT_NE(ReadSetting(session, keys::ToolX), u"450");
 
   host.Model().CloseWorkbook(second);
-  Call(session, "Func.Toolbar_Close", u"ordelix.xla");
   Call(session, "Func.ShortCut_Dele");
-  EXPECT_THAT(calls, ElementsAre(u"hide:", u"reset:"));
+  EXPECT_EQ(ReadSetting(session, keys::ToolX), u"450");
+  Call(session, "Func.Toolbar_Close", u"ordelix.xla");
+  EXPECT_FALSE(ToolbarIsUp());
 }
 
 }  // namespace

@@ -57,12 +57,6 @@ struct Chart : Rig {
   std::vector<standin::Shape*> LastShapes() { return ShapeNamed(LastLine().group).Leaves(); }
 
   bool HasStoredClicks() { return !ReadSettingsSection(session, u"ThreePointData").empty(); }
-  bool ExcelIsUsable() const {
-    const standin::Application& excel = host.Model();
-    return excel.enable_events && excel.screen_updating && excel.interactive &&
-           excel.display_alerts;
-  }
-
   standin::Sheet& sheet = host.ActiveSheet();
   // What the user chooses in the phrase picker.
   Text name;

@@ -38,7 +38,6 @@ TEST_F(Wrappers, ABlockIsATableWithBaseOneEvenForASingleCell) {
   EXPECT_EQ(block.Address(), u"Z2:AB4");
   EXPECT_EQ(block.Bounds(), (Area{2, 26, 4, 28}));
   EXPECT_EQ(block.Values().At(2, 3), Variant{7});
-  EXPECT_EQ(block.Formulas().At(1, 1), Variant{u""});
 }
 
 TEST_F(Wrappers, LiteralTextComesBackAsItWasWritten) {

@@ -62,11 +62,8 @@ class Round : public Rig {
 
   void Try(const std::function<void()>& command) {
     CarryOn(command);
-    const standin::Application& excel = host.Model();
     EXPECT_THAT(TakeStrayExceptions(), testing::IsEmpty()) << ToUtf8(input_);
-    EXPECT_TRUE(excel.interactive && excel.enable_events && excel.screen_updating &&
-                excel.display_alerts)
-        << ToUtf8(input_);
+    EXPECT_TRUE(ExcelIsUsable()) << ToUtf8(input_);
   }
 
   void TryMethod(std::string_view method) {

@@ -59,9 +59,4 @@ std::vector<Text> Chart::Described() {
   return texts;
 }
 
-bool Chart::ExcelIsUsable() const {
-  const standin::Application& excel = host.Model();
-  return excel.interactive && excel.enable_events && excel.screen_updating && excel.display_alerts;
-}
-
 }  // namespace tarvelo::test

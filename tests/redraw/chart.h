@@ -23,7 +23,6 @@ struct Chart : Rig {
   Text NameOf(const Rireki_Row& line) const;
   // Such as "B 5:8-5:12" for each history row, with "gone" in place of the cells if its shape is.
   std::vector<Text> Described();
-  bool ExcelIsUsable() const;
 };
 
 struct ChartTest : testing::Test, Chart {};

@@ -164,11 +164,11 @@ TEST_F(OptionDialogs, TheTitleGoesByItselfOrForGood) {
     }
     user::Wait(title.Timer1);
   });
-  services.dialogs.ShowTitle();
+  session.The<frm_Midasi>().ShowModal();
   EXPECT_EQ(BaseGet_fMida(session), 0);
 
   display.WhenModal<frm_Midasi>([](frm_Midasi& title) { user::Click(title.Check1); });
-  services.dialogs.ShowTitle();
+  session.The<frm_Midasi>().ShowModal();
   EXPECT_EQ(BaseGet_fMida(session), 1);
 }
 

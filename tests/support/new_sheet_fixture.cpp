@@ -147,9 +147,7 @@ void ExpectBuilderSurvivesFailures(Failing failing, const std::function<void(Rig
     build(rig);
 
     ASSERT_EQ(Contents(rig.earlier_sheets), earlier_work);
-    const standin::Application& excel = rig.host.Model();
-    ASSERT_TRUE(excel.screen_updating && excel.enable_events && excel.display_alerts &&
-                excel.interactive);
+    ASSERT_TRUE(rig.ExcelIsUsable());
     // A call that is tried again and then succeeds needs no message.
     ASSERT_LE(rig.display.messages.size(), 1U);
     if (rig.display.messages.empty()) {

@@ -22,4 +22,9 @@ void Rig::PutDataFile(TextView name, TextView content) {
 
 Text Rig::DataFile(TextView name) const { return FromCp932(system.files.Peek(DataPath(name))); }
 
+bool Rig::ExcelIsUsable() const {
+  const standin::Application& excel = host.Model();
+  return excel.interactive && excel.enable_events && excel.screen_updating && excel.display_alerts;
+}
+
 }  // namespace tarvelo::test

@@ -20,6 +20,9 @@ struct Rig {
   void PutDataFile(TextView name, TextView content);
   Text DataFile(TextView name) const;
 
+  // Nothing that a command switches off for a while has been left off.
+  bool ExcelIsUsable() const;
+
   standin::Spreadsheet host;
   MemorySettings settings;
   MemorySystem system;

@@ -3,6 +3,7 @@
 #include "support/fixture.h"
 #include "support/user.h"
 #include "text/edit_dialog.h"
+#include "text/phrase_input.h"
 #include "text/prompt_dialog.h"
 #include "text/text_box_dialog.h"
 #include "text/tree_form.h"
@@ -72,7 +73,7 @@ class Picker : public Fixture {
 };
 
 TEST_F(Picker, StartsWithTheSamplesAndRewritesThemNodeByNode) {
-  services.text.LoadPhrasePicker();
+  LoadPhrasePicker(session);
   EXPECT_TRUE(DataFile(kFile).starts_with(u"#********　注意事項　***"));
   Show([&] {
     EXPECT_EQ(form.TreeViewNodeCount.Caption(), u"データ数 : 22");
@@ -277,7 +278,7 @@ TEST_F(Picker, AFileWithoutDataGivesAnEmptyTreeThatCanBeFilled) {
 TEST_F(Picker, NeitherAFailedReadNorAFailedWriteHarmsTheFile) {
   PutSmallFile();
   const Text before = DataFile(kFile);
-  services.text.LoadPhrasePicker();
+  LoadPhrasePicker(session);
   system.files.SetUnreadable(DataPath(kFile));
   WriteTemporary(u"t");
   system.files.SetUnreadable(DataPath(kFile), false);

@@ -2,6 +2,8 @@
 // keyboard handling starts here.
 #include "win32/display/form_window.h"
 
+#include <utility>
+
 #include <windowsx.h>
 
 namespace tarvelo::win32 {

@@ -1,5 +1,6 @@
 // The peers of list boxes and drop-down lists.
 #include <algorithm>
+#include <utility>
 
 #include "win32/display/peer.h"
 #include "win32/display/theme.h"

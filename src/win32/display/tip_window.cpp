@@ -47,7 +47,7 @@ void TipWindow::Create() {
     SetWindowTheme(window_, L"", L"");
   }
 
-  const TTTOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE,
+  const TTTOOLINFOW tool{.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
                          .uFlags = TTF_IDISHWND | (tip_.centered ? TTF_CENTERTIP : 0U),
                          .hwnd = tool_,
                          .uId = reinterpret_cast<UINT_PTR>(tool_),

@@ -155,8 +155,8 @@ void AddActiveMembers(Class<Root>& members) {
   members.Collection("Sheets", &Root::ActiveSheets);
   members.Collection("Worksheets", &Root::ActiveSheets);
   for (const auto& [name, unit] : kRangeUnits) {
-    members.Collection(name,
-                       [unit](Root& self) { return RangeObject(AllCells(self.Active(), unit)); });
+    members.Collection(
+        name, [unit = unit](Root& self) { return RangeObject(AllCells(self.Active(), unit)); });
   }
   members.Query("Range", 2, [](Root& self, const Args& arguments) {
     return RangeObject(ResolveRange(self.Active(), arguments));

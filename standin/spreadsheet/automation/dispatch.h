@@ -77,7 +77,7 @@ const T& ItemAt(const std::vector<T>& items, int32_t index, int32_t error_number
 // What several cells or shapes have in common, or Null where they differ.
 template <class Items, class Read>
 Variant Common(const Items& items, const Read& read) {
-  const Variant first = read(items.front());
+  Variant first = read(items.front());
   for (const auto& item : items) {
     if (Variant{read(item)} != first) return tarvelo::Null{};
   }

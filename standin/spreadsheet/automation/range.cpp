@@ -123,7 +123,9 @@ struct Areas : OnSheet {
 void AddNeighbours(Class<Cells>& members) {
   members.Query("Item", 2, Item);
   for (const auto& [name, unit] : kRangeUnits) {
-    members.Collection(name, [unit](Cells& self) { return RangeObject({self, self.areas, unit}); });
+    members.Collection(name, [unit = unit](Cells& self) {
+      return RangeObject({self, self.areas, unit});
+    });
   }
   members.Collection("Areas", [](Cells& self) { return Expose(Areas{self, self.areas}); });
   members.Query("Offset", 2, [](Cells& self, const Args& arguments) {
@@ -160,8 +162,8 @@ void AddGeometry(Class<Cells>& members) {
   members.ReadOnly("Count", Count);
   members.Query("Address", 2, Address);
   for (const auto& [name, side] : kBoxSides) {
-    members.ReadOnly(name,
-                     [side](Cells& self) { return double{self.sheet->BoxOf(self.First()).*side}; });
+    members.ReadOnly(
+        name, [side = side](Cells& self) { return double{self.sheet->BoxOf(self.First()).*side}; });
   }
   members.Property(
       "RowHeight", [](Cells& self) { return self.sheet->rows.SizeOf(self.First().first_row); },

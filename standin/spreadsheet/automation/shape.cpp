@@ -161,8 +161,8 @@ void AddCommonMembers(Class<Self>& members) {
       });
   for (const auto& [name, side] : kBoxSides) {
     members.Property(
-        name, [side](Self& self) { return self.Only().Bounds().*side; },
-        [side](Self& self, const Variant& value) {
+        name, [side = side](Self& self) { return self.Only().Bounds().*side; },
+        [side = side](Self& self, const Variant& value) {
           if (side == &Box::left || side == &Box::top) return Place(self, side, value);
           Resize(self, side, FiniteSingle(value));
         });

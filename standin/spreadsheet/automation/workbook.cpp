@@ -84,8 +84,8 @@ struct Worksheet : OnSheet {
 
   static void AddParts(Class<Worksheet>& members) {
     for (const auto& [name, unit] : kRangeUnits) {
-      members.Collection(name,
-                         [unit](Worksheet& self) { return RangeObject(AllCells(self, unit)); });
+      members.Collection(
+          name, [unit = unit](Worksheet& self) { return RangeObject(AllCells(self, unit)); });
     }
     members.Query("Range", 2, [](Worksheet& self, const Args& arguments) {
       return RangeObject(ResolveRange(self, arguments));

@@ -89,8 +89,7 @@ CommandBarPtr Application::FindCommandBar(TextView name) const {
 }
 
 WorkbookPtr Application::AddWorkbook() {
-  const auto workbook =
-      std::make_shared<Workbook>(Workbook{Numbered(u"Book", ++last_workbook_number_)});
+  auto workbook = std::make_shared<Workbook>(Workbook{Numbered(u"Book", ++last_workbook_number_)});
   workbook->active_sheet = workbook->sheets.emplace_back(NewSheet(*workbook));
   AssignCodeNamesIn(*workbook);
   workbooks.push_back(workbook);
@@ -116,7 +115,7 @@ void Application::CloseWorkbook(WorkbookPtr workbook) {
 }
 
 SheetPtr Application::AddSheet(Workbook& workbook, std::optional<size_t> position) {
-  const SheetPtr sheet = NewSheet(workbook);
+  SheetPtr sheet = NewSheet(workbook);
   const size_t place = position.value_or(PositionOf(workbook, workbook.active_sheet));
   workbook.sheets.insert(workbook.sheets.begin() + place, sheet);
   workbook.saved = false;

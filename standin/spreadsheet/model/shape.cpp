@@ -111,7 +111,7 @@ ShapePtr ShapeList::Find(TextView name) const {
 
 ShapePtr ShapeList::Add(Shape shape, TextView kind) {
   shape.name = NextName(kind);
-  const auto added = std::make_shared<Shape>(std::move(shape));
+  auto added = std::make_shared<Shape>(std::move(shape));
   Enter(added, ++front_);
   return added;
 }
@@ -122,7 +122,7 @@ ShapePtr ShapeList::Group(std::vector<ShapePtr> members) {
     const int64_t depth = Withdraw(*member);
     ordered.emplace(depth, std::move(member));
   }
-  const auto group =
+  auto group =
       std::make_shared<Shape>(Shape{.name = NextName(u"Group"), .type = ShapeType::kGroup});
   for (auto& [depth, member] : ordered) group->members.push_back(std::move(member));
   Enter(group, ordered.rbegin()->first);

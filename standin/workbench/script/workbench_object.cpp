@@ -1,6 +1,8 @@
 // The Workbench object of a script, and the run of that script.
 #include "script/workbench_object.h"
 
+#include <utility>
+
 #include "paint/sheet_picture.h"
 #include "runtime/convert.h"
 #include "runtime/scope.h"

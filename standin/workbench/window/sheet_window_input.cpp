@@ -5,6 +5,8 @@
 #include "spreadsheet/model/reference.h"
 #include "window/sheet_window.h"
 
+#include <utility>
+
 namespace tarvelo::workbench {
 namespace {
 
