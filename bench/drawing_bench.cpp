@@ -1,4 +1,5 @@
 // Drawing, deleting and the workbook hook, on sheets that hold few lines and many.
+#include "core/settings.h"
 #include "measure.h"
 #include "support/call.h"
 #include "support/lines.h"
@@ -10,6 +11,7 @@ constexpr LineCells kArch{{20, 3}, {17, 8}, {20, 14}};
 
 struct SheetWithLines : test::Rig {
   explicit SheetWithLines(const benchmark::State& state) {
+    BaseSet_ListInput(session, 0);
     test::DrawChain(session, static_cast<int32_t>(state.range(0)));
   }
 };

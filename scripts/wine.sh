@@ -76,6 +76,8 @@ finish_prefix() {
   for font in 'MS Gothic' 'ＭＳ ゴシック' 'ＭＳ 明朝'; do
     replace_font "$font" IPAGothic
   done
+  # The signs on the caption buttons are letters of this font, which Wine does not find by itself.
+  ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts"
   wineserver -k
   wineserver -w
   touch "$state/made"
