@@ -144,8 +144,8 @@ Toolbar::Row Toolbar::BasicRow(int preset_list_width) {
 }
 
 Toolbar::Row Toolbar::LineRow(int weight_width) {
-  return {{&Check7},       {&Text1, 800},   {&Text2, 800},   {&Text3, 800}, {&Text4, weight_width},
-          {&Combo2, 1215}, {&Combo3, 1215}, {&Combo4, 1215}, {&Command5},   {&Combo5, 1470}};
+  return {{&Check7},       {&Text1, 755},   {&Text2, 755},  {&Text3, 755}, {&Text4, weight_width},
+          {&Combo2, 1305}, {&Combo3, 1575}, {&Combo4, 900}, {&Command5},   {&Combo5, 1470}};
 }
 
 Toolbar::Row Toolbar::JointRow() {
