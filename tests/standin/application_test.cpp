@@ -81,6 +81,88 @@ TEST_F(StandIn, HidingANewSheetGivesThePreviousOneBack) {
   EXPECT_EQ(ErrorOf([&] { sheet.SetVisible(false); }), kApplicationError);
 }
 
+Variant Call(const Wrapper& object, std::string_view member, std::vector<Variant> arguments = {}) {
+  return object.Automation()->Get(member, arguments);
+}
+
+TEST_F(StandIn, TheBookCountsEveryChangeUntilItIsSaved) {
+  const Workbook book = app.ActiveWorkbook();
+  const Shape line = shapes.AddLine({0, 0}, {20, 20});
+  const Shape box = shapes.AddTextbox(msoTextOrientationHorizontal, {0, 0, 10, 10});
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"value", [&] { sheet.Cells(1, 1).SetValue(1); }},
+      {"formula", [&] { sheet.Cells(1, 2).SetFormulaR1C1(u"=RC[-1]"); }},
+      {"number format", [&] { sheet.Cells(1, 1).SetNumberFormatLocal(u"0.0"); }},
+      {"fill", [&] { sheet.Cells(2, 2).Interior().SetColor(0xFF); }},
+      {"shape added",
+       [&] {
+         shapes.AddShape(msoShapeOval, {0, 0, 4, 4});
+       }},
+      {"shape moved", [&] { line.IncrementLeft(3); }},
+      {"shape placed", [&] { box.SetTop(30); }},
+      {"line changed", [&] { line.Line().SetWeight(2); }},
+      {"node moved",
+       [&] {
+         line.Nodes().SetPosition(1, {5, 5});
+       }},
+      {"text changed", [&] { box.AsTextBox().SetText(u"工程"); }},
+      {"shape hidden", [&] { box.SetVisible(false); }},
+      {"shape deleted", [&] { line.Delete(); }},
+      {"sheet added", [&] { app.Sheets().Add(); }},
+      {"sheet renamed", [&] { app.ActiveSheet().SetName(u"工程表"); }},
+      {"sheet hidden", [&] { app.ActiveSheet().SetVisible(false); }},
+      {"sheet deleted", [&] { app.Sheets().Item(1).Delete(); }}};
+  for (const auto& [what, change] : changes) {
+    book.Save();
+    change();
+    EXPECT_FALSE(host.ActiveWorkbook().saved) << what;
+  }
+  book.Save();
+  sheet.Cells(1, 1).Value();
+  sheet.Cells(3, 3).Select();
+  EXPECT_TRUE(host.ActiveWorkbook().saved);
+}
+
+TEST_F(StandIn, AFirstSaveTakesTheDefaultFolder) {
+  const Workbook book = app.ActiveWorkbook();
+  EXPECT_EQ(book.Path(), u"");
+  book.Save();
+  book.Save();
+  EXPECT_EQ(book.Name(), u"Book1.xlsx");
+  EXPECT_EQ(book.Path(), host.Model().default_file_path);
+}
+
+TEST_F(StandIn, AProtectedStructureKeepsTheSheetsAsTheyAre) {
+  const Workbook book = app.ActiveWorkbook();
+  const Sheet other = app.Sheets().Add();
+  Call(book, "Protect", {u"Pass"});
+  EXPECT_EQ(Call(book, "ProtectStructure"), Variant{true});
+  EXPECT_EQ(Call(book, "ProtectWindows"), Variant{false});
+  const std::function<void()> refused[] = {
+      [&] { app.Sheets().Add(); },       [&] { other.Delete(); },
+      [&] { other.SetName(u"工程表"); }, [&] { other.SetVisible(false); },
+      [&] { Call(book, "Unprotect"); },  [&] { Call(book, "Unprotect", {u"pass"}); },
+      [&] { Call(book, "Protect"); }};
+  for (size_t index = 0; index < std::size(refused); ++index) {
+    EXPECT_EQ(ErrorOf(refused[index]), kApplicationError) << "case " << index;
+  }
+  EXPECT_EQ(app.Sheets().Count(), 2);
+  EXPECT_EQ(other.Name(), u"Sheet2");
+  EXPECT_TRUE(host.ActiveSheet().visible);
+  other.Cells(1, 1).SetValue(1);
+  app.Sheets().Item(1).Activate();
+
+  Call(book, "Unprotect", {u"Pass"});
+  EXPECT_EQ(Call(book, "ProtectStructure"), Variant{false});
+  other.SetName(u"工程表");
+  other.Delete();
+  Call(book, "Protect", {Missing{}, false, true});
+  EXPECT_EQ(Call(book, "ProtectWindows"), Variant{true});
+  app.Sheets().Add();
+  Call(book, "Unprotect");
+  EXPECT_EQ(app.Sheets().Count(), 2);
+}
+
 TEST_F(StandIn, MenusTakeEntriesUntilTheyAreReset) {
   const CommandBar bar = app.CommandBars().Item(u"cell");
   const int32_t built_in = bar.Controls().Count();

@@ -74,6 +74,29 @@ TEST_F(StandInCells, NumberFormatsDecideWhatIsDisplayed) {
   }
 }
 
+// Excel's days before 1900/3/1 are one later than automation's, with a 1900/1/0 and a 1900/2/29.
+TEST_F(StandInCells, DaysBeforeMarch1900AreShownAsExcelCountsThem) {
+  const std::tuple<double, TextView, Text> cases[] = {
+      {0, u"yyyy/m/d", u"1900/1/0"},
+      {0.75, u"d", u"0"},
+      {0, u"aaa", u"土"},
+      {1, u"yyyy/m/d", u"1900/1/1"},
+      {1, u"aaa", u"日"},
+      {1, u"ggge\"年\"m\"月\"d\"日\"", u"明治33年1月1日"},
+      {59, u"m/d", u"2/28"},
+      {60, u"yyyy/m/d", u"1900/2/29"},
+      {60, u"yy\"年\"m\"月\"d\"日現在\"", u"00年2月29日現在"},
+      {60, u"aaa", u"水"},
+      {61, u"yyyy/m/d", u"1900/3/1"},
+      {61, u"aaa", u"木"}};
+  const Range cell = sheet.Cells(1, 1);
+  for (const auto& [serial, format, shown] : cases) {
+    cell.SetNumberFormatLocal(format);
+    cell.SetValue(serial);
+    EXPECT_EQ(cell.Text(), shown) << serial << " " << ToUtf8(format);
+  }
+}
+
 TEST_F(StandInCells, MergedCellsKeepOneValueAndWidenASelection) {
   sheet.Range(u"B2:C2").SetValue(5);
   sheet.Range(u"B2:C2").SetMergeCells(true);

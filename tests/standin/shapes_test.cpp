@@ -26,6 +26,32 @@ TEST_F(StandInShapes, AFreeformIsEditedNodeByNode) {
   EXPECT_NE(ErrorOf([&] { path.Nodes().SetPosition(1, {NAN, 0}); }), 0);
 }
 
+TEST_F(StandInShapes, NodesAndKindsCanBeRead) {
+  const FreeformBuilder builder = shapes.BuildFreeform({10, 20});
+  builder.AddNode({20.5F, 30});
+  builder.AddNode({40, 30});
+  const ObjectPtr nodes = builder.ConvertToShape().Automation()->Get("Nodes", {}).AsObject();
+  EXPECT_EQ(nodes->Get("Count", {}), Variant{3});
+  const std::vector<Variant> second{2};
+  const Variant position = nodes->Get("", second).AsObject()->Get("Points", {});
+  const Array& points = position.AsArray();
+  EXPECT_EQ(points.Base(), 1);
+  EXPECT_EQ(points.Rows(), 1);
+  EXPECT_EQ(points.At(1, 1), Variant{20.5F});
+  EXPECT_EQ(points.At(1, 2), Variant{30.0F});
+  const std::vector<Variant> fourth{4};
+  EXPECT_NE(ErrorOf([&] { nodes->Get("Item", fourth); }), 0);
+
+  const std::pair<Shape, int32_t> kinds[] = {
+      {Oval(0), msoShapeOval},
+      {shapes.AddTextbox(msoTextOrientationHorizontal, {0, 0, 5, 5}), 1},
+      {shapes.AddLine({0, 0}, {5, 5}), -2},
+      {shapes.AddShape(msoShapeBlockArc, {0, 0, 5, 5}), msoShapeBlockArc}};
+  for (const auto& [shape, kind] : kinds) {
+    EXPECT_EQ(shape.Automation()->Get("AutoShapeType", {}), Variant{kind}) << ToUtf8(shape.Name());
+  }
+}
+
 TEST_F(StandInShapes, AGroupStandsForItsMembers) {
   const Shape member = Oval(0);
   for (const float left : {10.0F, 20.0F, 30.0F}) Oval(left);

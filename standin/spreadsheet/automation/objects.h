@@ -11,8 +11,10 @@ struct OnSheet : Subject {
   SheetPtr sheet;
 
   void CheckAlive() const;
-  // The sheet, unless it is protected.
+  // The sheet, for a change: refuses a protected one, and counts as a change to the workbook.
   Sheet& Unprotected() const;
+  // For the changes that protecting a sheet does not stop here.
+  void MarkChanged() const;
   // Selecting works on the active sheet only.
   void RequireActive() const;
 };

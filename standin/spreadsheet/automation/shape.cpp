@@ -12,6 +12,31 @@ using tarvelo::ToBool;
 constexpr int32_t kBringToFront = 0;
 constexpr int32_t kSendToBack = 1;
 
+// One node of a line or freeform, by its index from 1.
+struct Node : Drawn {
+  int32_t index = 1;
+
+  // Excel gives the position as a table of one row, from 1: x in column 1 and y in column 2.
+  Variant Points() const {
+    const std::vector<Point>& nodes = Only().nodes;
+    if (index > std::ssize(nodes)) RefuseArgument();
+    const Point point = nodes[index - 1];
+    tarvelo::Array table = tarvelo::Array::Table(1, 2, 1);
+    table.At(1, 1) = point.x;
+    table.At(1, 2) = point.y;
+    return table;
+  }
+
+  static Class<Node> Members() {
+    Class<Node> members{"ShapeNode"};
+    members.ReadOnly("Points", &Node::Points);
+    // Only straight segments and corners are made here.
+    members.ReadOnly("SegmentType", [](Node&) { return 0; });
+    members.ReadOnly("EditingType", [](Node&) { return 1; });
+    return members;
+  }
+};
+
 struct Nodes : Drawn {
   std::vector<Point>::iterator At(int32_t index) const {
     std::vector<Point>& nodes = Only().nodes;
@@ -21,17 +46,24 @@ struct Nodes : Drawn {
 
   void Insert(const Args& arguments) const {
     CheckStraightNode(arguments[1], arguments[2]);
+    MarkChanged();
     Only().nodes.insert(At(arguments.Int(0)) + 1, arguments.PointAt(3));
     Only().type = ShapeType::kFreeform;
   }
 
   static Class<Nodes> Members() {
     Class<Nodes> members{"ShapeNodes"};
-    members.ReadOnly("Count",
-                     [](Nodes& self) { return static_cast<int32_t>(self.Only().nodes.size()); });
+    members.Items([](Nodes& self) { return self.Only().nodes.size(); },
+                  [](Nodes& self, const Args& arguments) {
+                    const int32_t index = arguments.Int(0);
+                    self.At(index);
+                    return Expose(Node{self, index});
+                  });
     members.Action("Insert", 5, &Nodes::Insert);
     members.Action("SetPosition", 3, [](Nodes& self, const Args& arguments) {
-      *self.At(arguments.Int(0)) = arguments.PointAt(1);
+      const Point point = arguments.PointAt(1);
+      *self.At(arguments.Int(0)) = point;
+      self.MarkChanged();
     });
     return members;
   }
@@ -53,6 +85,7 @@ struct Adjustments : Drawn {
         "Item", &Adjustments::At,
         [](Adjustments& self, const Args& arguments, const Variant& value) {
           self.At(arguments) = FiniteSingle(value);
+          self.MarkChanged();
         },
         1);
     members.SetDefault("Item");
@@ -86,6 +119,7 @@ void Place(const Drawn& drawn, float Box::*side, const Variant& value) {
 void Resize(const Drawn& drawn, float Box::*side, float size) {
   Shape& shape = drawn.Only();
   if (size < 0 || !shape.nodes.empty() || !shape.members.empty()) RefuseArgument();
+  drawn.MarkChanged();
   if (shape.lock_aspect_ratio && shape.frame.*side > 0) {
     shape.frame.*(side == &Box::width ? &Box::height : &Box::width) *= size / shape.frame.*side;
   }
@@ -98,6 +132,7 @@ void Scale(const Drawn& drawn, float Box::*side, const Args& arguments) {
   if (!arguments.BoolOr(1, false))
     return Resize(drawn, side, shape.frame.*side * arguments.Single(0));
   if (shape.type != ShapeType::kPicture) RefuseArgument();
+  drawn.MarkChanged();
   const float native = side == &Box::width ? shape.native_size.width : shape.native_size.height;
   shape.frame.*side = native * arguments.Single(0);
 }
@@ -136,6 +171,26 @@ Variant Group(const Drawn& drawn) {
   return ShapeObject(drawn, ListOf(drawn).Group(drawn.shapes));
 }
 
+// What Excel answers for shapes that are not automatic shapes: a text box or picture counts as a
+// rectangle, a freeform is "not primitive", and a line or group is "mixed".
+int32_t AutoShapeType(const Shape& shape) {
+  constexpr int32_t kMixed = -2;
+  constexpr int32_t kNotPrimitive = 138;
+  switch (shape.type) {
+    case ShapeType::kAutoShape:
+      return shape.auto_shape_type;
+    case ShapeType::kTextBox:
+    case ShapeType::kPicture:
+      return kRectangle;
+    case ShapeType::kFreeform:
+      return kNotPrimitive;
+    case ShapeType::kGroup:
+    case ShapeType::kLine:
+      break;
+  }
+  return kMixed;
+}
+
 float Degrees(const Variant& value) {
   const float turned = std::fmod(FiniteSingle(value), 360.0F);
   return turned < 0 ? turned + 360 : turned;
@@ -147,7 +202,9 @@ void ShapeField(Class<Self>& members, std::string_view name, T Shape::*field,
   members.Property(
       name, [field](Self& self) { return DrawingValue(*self.shapes.front().*field); },
       [=](Self& self, const Variant& value) {
-        for (const ShapePtr& shape : self.shapes) *shape.*field = convert(value);
+        const T converted = convert(value);
+        self.MarkChanged();
+        for (const ShapePtr& shape : self.shapes) *shape.*field = converted;
       });
 }
 
@@ -192,7 +249,8 @@ void AddShapeMembers(Class<Self>& members) {
   members.ReadOnly("Shadow", ShadowObject);
   members.ReadOnly("TextFrame", TextFrameObject);
   members.ReadOnly("TextFrame2", TextFrame2Object);
-  members.ReadOnly("Nodes", [](Self& self) { return Expose(Nodes{self}); });
+  members.Collection("Nodes", [](Self& self) { return Expose(Nodes{self}); });
+  members.ReadOnly("AutoShapeType", [](Self& self) { return AutoShapeType(self.Only()); });
   members.Collection("Adjustments", [](Self& self) { return Expose(Adjustments{self}); });
   members.Collection("GroupItems", [](Self& self) {
     if (self.Only().type != ShapeType::kGroup) Refuse(u"この図形はグループではありません。");
@@ -245,6 +303,7 @@ struct Legacy : Drawn {
     members.Property(
         name, [field](Legacy& self) { return TextShape(self).text_frame.*field; },
         [=](Legacy& self, const Variant& value) {
+          self.MarkChanged();
           for (const ShapePtr& each : self.shapes) {
             Shape& shape = TextShape({self, {each}});
             shape.text_frame.*field = convert(value);

@@ -154,7 +154,9 @@ struct Frame : Drawn {
 
   template <class Edit>
   void Change(const Edit& edit) const {
-    edit(TextShape(*this).text_frame);
+    Shape& shape = TextShape(*this);
+    MarkChanged();
+    edit(shape.text_frame);
     Only().FitToText();
   }
 

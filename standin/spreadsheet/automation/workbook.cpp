@@ -50,7 +50,10 @@ struct PageSetup : OnSheet {
             const auto found = self.sheet->page_setup.find(name);
             return found == self.sheet->page_setup.end() ? Variant{} : found->second;
           },
-          [name](PageSetup& self, const Variant& value) { self.sheet->page_setup[name] = value; });
+          [name](PageSetup& self, const Variant& value) {
+            self.MarkChanged();
+            self.sheet->page_setup[name] = value;
+          });
     }
     return members;
   }
@@ -116,8 +119,12 @@ struct Worksheet : OnSheet {
         &Worksheet::SetVisible);
     members.ReadOnly("ProtectContents",
                      [](Worksheet& self) { return self.sheet->protect_contents; });
-    members.Action("Protect", 0, [](Worksheet& self) { self.sheet->protect_contents = true; });
-    members.Action("Unprotect", 0, [](Worksheet& self) { self.sheet->protect_contents = false; });
+    for (const bool protect : {true, false}) {
+      members.Action(protect ? "Protect" : "Unprotect", 0, [protect](Worksheet& self) {
+        self.MarkChanged();
+        self.sheet->protect_contents = protect;
+      });
+    }
     for (const char* name : {"Activate", "Select"}) {
       members.Action(name, 0, [](Worksheet& self) { self.App().ActivateSheet(self.sheet); });
     }
@@ -176,8 +183,14 @@ struct Book : InWorkbook {
   const void* Identity() const { return workbook.get(); }
   Workbook& Target() const { return *workbook; }
 
+  // A book that was never saved goes to the default folder, under its name and the extension of
+  // its version. Nothing is written here.
   void Save() const {
     if (App().hooks.save) App().hooks.save(*workbook);
+    if (workbook->path.empty()) {
+      workbook->path = App().default_file_path;
+      workbook->name += App().version < 12 ? u".xls" : u".xlsx";
+    }
     workbook->saved = true;
     ++workbook->save_count;
   }
@@ -196,6 +209,18 @@ struct Book : InWorkbook {
     });
     members.Action("Activate", 0, [](Book& self) { self.App().ActivateWorkbook(self.workbook); });
     members.Action("Save", 0, &Book::Save);
+    // The arguments are Password, Structure and Windows. Without them the structure is protected,
+    // the stricter of what Excel's versions do.
+    members.Action("Protect", 3, [](Book& self, const Args& arguments) {
+      self.App().ProtectWorkbook(*self.workbook, arguments.Has(0) ? arguments.String(0) : Text{},
+                                 arguments.BoolOr(1, true), arguments.BoolOr(2, false));
+    });
+    members.Action("Unprotect", 1, [](Book& self, const Args& arguments) {
+      self.App().UnprotectWorkbook(*self.workbook, arguments.Has(0) ? arguments.String(0) : Text{});
+    });
+    members.ReadOnly("ProtectStructure",
+                     [](Book& self) { return self.workbook->protect_structure; });
+    members.ReadOnly("ProtectWindows", [](Book& self) { return self.workbook->protect_windows; });
     members.Action("Close", 1, [](Book& self) { self.App().CloseWorkbook(self.workbook); });
     return members;
   }
@@ -230,8 +255,11 @@ void OnSheet::CheckAlive() const {
 
 Sheet& OnSheet::Unprotected() const {
   if (sheet->protect_contents) Refuse(u"変更しようとしているシートは保護されています。");
+  MarkChanged();
   return *sheet;
 }
+
+void OnSheet::MarkChanged() const { App().WorkbookOf(*sheet)->saved = false; }
 
 void OnSheet::RequireActive() const {
   if (sheet != App().ActiveSheet()) Refuse(u"アクティブでないシートでは選択できません。");

@@ -115,6 +115,7 @@ void Application::CloseWorkbook(WorkbookPtr workbook) {
 }
 
 SheetPtr Application::AddSheet(Workbook& workbook, std::optional<size_t> position) {
+  CheckStructure(workbook);
   SheetPtr sheet = NewSheet(workbook);
   const size_t place = position.value_or(PositionOf(workbook, workbook.active_sheet));
   workbook.sheets.insert(workbook.sheets.begin() + place, sheet);
@@ -133,21 +134,56 @@ void Application::ActivateSheet(SheetPtr sheet) {
 }
 
 void Application::RenameSheet(Sheet& sheet, Text name) const {
+  Workbook& workbook = *WorkbookOf(sheet);
+  CheckStructure(workbook);
   if (!IsValidSheetName(name)) Refuse(u"入力されたシート名が正しくありません。");
-  const SheetPtr holder = WorkbookOf(sheet)->FindSheet(name);
+  const SheetPtr holder = workbook.FindSheet(name);
   if (holder && holder.get() != &sheet) Refuse(u"この名前は既に使用されています。");
+  if (sheet.name != name) workbook.saved = false;
   sheet.name = std::move(name);
 }
 
 void Application::ShowSheet(SheetPtr sheet, bool visible) {
+  Workbook& workbook = *WorkbookOf(*sheet);
+  CheckStructure(workbook);
   if (!visible) Leave(sheet);
+  if (sheet->visible != visible) workbook.saved = false;
   sheet->visible = visible;
 }
 
 void Application::DeleteSheet(SheetPtr sheet) {
+  const WorkbookPtr workbook = WorkbookOf(*sheet);
+  CheckStructure(*workbook);
   Leave(sheet);
-  std::erase(WorkbookOf(*sheet)->sheets, sheet);
+  std::erase(workbook->sheets, sheet);
+  workbook->saved = false;
   sheet->deleted = true;
+}
+
+// A password is case-sensitive. Where Excel may be more lenient (protecting a protected book again;
+// a missing password, which Excel would offer to type), this refuses.
+void Application::ProtectWorkbook(Workbook& workbook, Text password, bool structure,
+                                  bool windows) const {
+  if (workbook.protect_structure || workbook.protect_windows) {
+    Refuse(u"ブックは既に保護されています。");
+  }
+  workbook.password = std::move(password);
+  workbook.protect_structure = structure;
+  workbook.protect_windows = windows;
+  workbook.saved = false;
+}
+
+void Application::UnprotectWorkbook(Workbook& workbook, const Text& password) const {
+  if (!workbook.protect_structure && !workbook.protect_windows) return;
+  if (password != workbook.password) {
+    Refuse(
+        u"入力したパスワードが間違っています。CAPS LOCK キーがオンになっていないか確認し、"
+        u"大文字と小文字を正しく使用してください。");
+  }
+  workbook.password.clear();
+  workbook.protect_structure = false;
+  workbook.protect_windows = false;
+  workbook.saved = false;
 }
 
 void Application::AssignCodeNames() {
@@ -168,6 +204,10 @@ void Application::SelectCells(std::vector<Area> areas) {
 
 void Application::SelectShapes(std::vector<ShapePtr> shapes) {
   ActiveSheet()->selection.shapes = std::move(shapes);
+}
+
+void Application::CheckStructure(const Workbook& workbook) {
+  if (workbook.protect_structure) Refuse(u"ブックが保護されているため、変更できません。");
 }
 
 void Application::Leave(const SheetPtr& sheet) {

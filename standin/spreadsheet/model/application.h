@@ -17,8 +17,13 @@ struct Workbook {
   Text path;
   std::vector<SheetPtr> sheets;
   SheetPtr active_sheet;
+  // Whether nothing has changed since the last save.
   bool saved = true;
   int save_count = 0;
+  // While the structure is protected, no sheet can be added, deleted, renamed or shown or hidden.
+  bool protect_structure = false;
+  bool protect_windows = false;
+  Text password;
   int last_sheet_number = 0;
 
   // By Excel's comparison, which ignores letter case and character width. Null when there is none.
@@ -85,6 +90,8 @@ class Application {
   // Hiding or deleting the active sheet activates the next visible one.
   void ShowSheet(SheetPtr sheet, bool visible);
   void DeleteSheet(SheetPtr sheet);
+  void ProtectWorkbook(Workbook& workbook, Text password, bool structure, bool windows) const;
+  void UnprotectWorkbook(Workbook& workbook, const Text& password) const;
   // What touching the Visual Basic project does.
   void AssignCodeNames();
 
@@ -110,6 +117,8 @@ class Application {
   // Without it, touching the Visual Basic project fails.
   bool project_access_trusted = true;
   bool quit_requested = false;
+  // Where a book is saved that has never been saved before.
+  Text default_file_path = u"C:\\Documents";
 
   // The cells inside the moving border.
   struct Clipboard {
@@ -119,6 +128,8 @@ class Application {
   std::optional<Clipboard> clipboard;
 
  private:
+  // Refuses a change to the sheets of a workbook whose structure is protected.
+  static void CheckStructure(const Workbook& workbook);
   // Makes way for the hiding or deleting of a sheet.
   void Leave(const SheetPtr& sheet);
   SheetPtr NewSheet(Workbook& workbook) const;

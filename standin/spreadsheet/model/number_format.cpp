@@ -112,25 +112,44 @@ bool Has(const Section& section, Token::Kind kind) {
                      [kind](const Token& token) { return token.kind == kind; });
 }
 
+struct CalendarDay {
+  int year;
+  int month;
+  int day;
+};
+
+// Excel counts 1900/1/1 as day 1 and takes 1900 for a leap year, so below day 61 it shows the day
+// after automation's, and days 0 and 60 are 1900/1/0 and 1900/2/29. The weekdays agree throughout.
+CalendarDay ShownDay(Date date) {
+  constexpr double kFirstTrueDay = 61;
+  constexpr double kLeapDay = 60;
+  const double day = std::floor(date.serial);
+  if (day == 0) return {1900, 1, 0};
+  if (day == kLeapDay) return {1900, 2, 29};
+  const Date shown = day < kFirstTrueDay ? Date{date.serial + 1} : date;
+  return {shown.Year(), shown.Month(), shown.Day()};
+}
+
 Text DatePart(Date date, TextView code, bool after_hours) {
   const int width = code.size() > 1 ? 2 : 1;
+  const CalendarDay shown = ShownDay(date);
   const auto seconds =
       static_cast<int32_t>(std::round((date.serial - std::floor(date.serial)) * kSecondsPerDay));
   const Era& era = *std::find_if(kEras.begin(), kEras.end(),
                                  [&](const Era& each) { return date.serial >= each.first_day; });
   switch (code[0]) {
     case u'y':
-      return code.size() > 2 ? ToText(date.Year()) : ZeroPadded(date.Year() % 100, 2);
+      return code.size() > 2 ? ToText(shown.year) : ZeroPadded(shown.year % 100, 2);
     case u'm':
-      return ZeroPadded(after_hours ? seconds / 60 % 60 : date.Month(), width);
+      return ZeroPadded(after_hours ? seconds / 60 % 60 : shown.month, width);
     case u'd':
-      return ZeroPadded(date.Day(), width);
+      return ZeroPadded(shown.day, width);
     case u'a':
       return Text(1, u"日月火水木金土"[date.Weekday() - 1]).append(code.size() > 3 ? u"曜日" : u"");
     case u'g':
       return Text{era.names[std::min(code.size(), era.names.size()) - 1]};
     case u'e':
-      return ZeroPadded(date.Year() - era.first_year + 1, width);
+      return ZeroPadded(shown.year - era.first_year + 1, width);
     case u'h':
       return ZeroPadded(seconds / 3600, width);
     default:
