@@ -42,13 +42,13 @@ Array KeysAndValues(const std::vector<Setting>& settings) {
 
 // The keys go into `column` and their values beside them.
 void WriteSection(Session& session, const Sheet& sheet, TextView section, int32_t column,
-                  const CellFormat& frame) {
+                  const CellFormat& frame, FirstError& steps) {
   const auto rows = [&](int32_t first, int32_t last) {
     return sheet.Range(Area{first, column, last, column + 1});
   };
-  CarryOn([&] { sheet.Cells(1, column).SetLiteralText(section); });
-  CarryOn([&] { ApplyFormat(rows(1, 1), kSectionHeading | frame); });
-  CarryOn([&] {
+  steps.CarryOn([&] { sheet.Cells(1, column).SetLiteralText(section); });
+  steps.CarryOn([&] { ApplyFormat(rows(1, 1), kSectionHeading | frame); });
+  steps.CarryOn([&] {
     const std::vector<Setting> settings = ReadSettingsSection(session, section);
     if (settings.empty()) return;
     const int32_t last_row = static_cast<int32_t>(settings.size()) + 1;
@@ -57,18 +57,23 @@ void WriteSection(Session& session, const Sheet& sheet, TextView section, int32_
   });
 }
 
-void WriteReport(Session& session) {
+// Fails only when there is no new sheet to write on.
+void WriteReport(Session& session, FirstError& steps) {
+  constexpr TextView kReportName = u"設定値報告書";
   std::optional<ScreenUpdatingOff> no_updating;
-  CarryOn([&] { no_updating.emplace(session.XlApp); });
+  steps.CarryOn([&] { no_updating.emplace(session.XlApp); });
   const Sheet sheet = session.XlApp.Sheets().Add();
-  // The name is taken when there is an earlier report.
-  CarryOn([&] { sheet.SetName(u"設定値報告書"); });
+  steps.CarryOn([&] {
+    const auto failure = CarryOn([&] { sheet.SetName(kReportName); });
+    // An earlier report holds the name, and this one keeps the name that Excel gave it.
+    if (failure && !session.XlApp.Sheets().Find(kReportName)) throw *failure;
+  });
 
   RuledLines lines;
-  CarryOn([&] { lines = RuledLines{Keisen_Load(session)}; });
+  steps.CarryOn([&] { lines = RuledLines{Keisen_Load(session)}; });
   int32_t column = 1;
   for (const TextView section : Setting_Section_List) {
-    WriteSection(session, sheet, section, column, lines.Keisen_Outer_Frame());
+    WriteSection(session, sheet, section, column, lines.Keisen_Outer_Frame(), steps);
     column += 2;
   }
 }
@@ -99,8 +104,10 @@ void SaveData_Delete_Quit(Session& session) {
 void Setting_Report_Sheet(Session& session) {
   const std::optional<Text> answer =
       session.display.PasswordInputBox(u"パスワードを入力して下さい。", u"管理者専用コマンド");
-  if (answer && IsAccessCode(session, *answer)) CarryOn([&] { WriteReport(session); });
-  CarryOn([&] { SelectHomeCell(session.XlApp); });
+  FirstError steps;
+  if (answer && IsAccessCode(session, *answer)) steps.CarryOn([&] { WriteReport(session, steps); });
+  steps.CarryOn([&] { SelectHomeCell(session.XlApp); });
+  if (steps.Get()) session.display.ReportError(*steps.Get());
 }
 
 }  // namespace tarvelo

@@ -12,17 +12,24 @@ using testing::IsEmpty;
 // The code "123456789" with the salt AB CD, as the memory port hashes it in seven rounds.
 constexpr TextView kCodeHash = u"7:ABCD:313233343536373839abcd07";
 
+void SetCodeHash(Rig& rig, TextView hash) {
+  rig.system.registry[RegistryRoot::kLocalMachine][u"Software\\Tarvelo2002"][u"AccessCodeHash"] =
+      hash;
+}
+
+// Writes the report, which says nothing unless it fails.
+void Report(Rig& rig, std::optional<Text> answer = u"123456789") {
+  rig.display.AnswerInput(std::move(answer));
+  Call(rig.session, "Func.Setting_Data_GET");
+  EXPECT_TRUE(rig.ExcelIsUsable());
+}
+
 class Maintenance : public NewSheetFixture {
  protected:
-  void SetCodeHash(TextView hash) {
-    system.registry[RegistryRoot::kLocalMachine][u"Software\\Tarvelo2002"][u"AccessCodeHash"] =
-        hash;
-  }
+  void SetCodeHash(TextView hash) { test::SetCodeHash(*this, hash); }
 
   void Report(std::optional<Text> answer = u"123456789") {
-    display.AnswerInput(std::move(answer));
-    Call(session, "Func.Setting_Data_GET");
-    EXPECT_TRUE(host.Model().screen_updating && host.Model().enable_events);
+    test::Report(*this, std::move(answer));
     EXPECT_THAT(display.messages, IsEmpty());
   }
 };
@@ -86,13 +93,62 @@ TEST_F(Maintenance, OnlyTheInstallationsCodeOpensTheReport) {
   EXPECT_EQ(session.XlApp.ActiveCell().Address(), u"A1");
 }
 
-TEST_F(Maintenance, WithoutASheetOfItsOwnTheReportWritesNothing) {
+TEST_F(Maintenance, WithoutASheetOfItsOwnTheReportWritesNothingAndSaysWhy) {
   SetCodeHash(kCodeHash);
   Cells(u"A1").SetValue(u"工程");
   host.Calls().FailCall("Sheets.Add");
-  Report();
+  display.expect_handler_errors = true;
+  test::Report(*this);
   EXPECT_FALSE(host.Calls().FailurePending());
   EXPECT_THAT(AllShown(u"A1:AL9"), ElementsAre(u"工程"));
+  ASSERT_EQ(display.messages.size(), 1U);
+  EXPECT_EQ(display.messages[0].title, u"エラー");
+}
+
+// Every sheet's name and what its cells show.
+std::vector<Text> Contents(const Rig& rig) {
+  std::vector<Text> facts;
+  for (const standin::SheetPtr& sheet : rig.host.ActiveWorkbook().sheets) {
+    facts.push_back(sheet->name);
+    for (const auto [row, column] : sheet->FilledCells(sheet->UsedArea())) {
+      facts.push_back(sheet->TextAt(row, column));
+    }
+  }
+  return facts;
+}
+
+// Any one call may fail: the report then says so once, and the user's own sheet stays as it was.
+TEST(MaintenanceFailures, AFailingCallIsShownOnceAndCostsNothing) {
+  const auto run = [](Rig& rig) {
+    SetCodeHash(rig, kCodeHash);
+    SaveSetting(rig.session, {kBaseSection, u"TBCLRI"}, u"00E10");
+    rig.host.ActiveSheet().Enter(1, 1, u"工程");
+    rig.host.Calls().StartTrace();
+    Report(rig);
+  };
+  Rig sound;
+  run(sound);
+  ASSERT_THAT(sound.display.messages, IsEmpty());
+  const size_t calls = sound.host.Calls().Trace().size();
+  for (size_t call = 1; call <= calls; ++call) {
+    SCOPED_TRACE(testing::Message()
+                 << "call " << call << ", " << sound.host.Calls().Trace()[call - 1]);
+    Rig rig;
+    rig.display.expect_handler_errors = true;
+    rig.host.Calls().FailCall(static_cast<int64_t>(call));
+    run(rig);
+    EXPECT_FALSE(rig.host.Calls().FailurePending());
+    // A call that is tried again and then succeeds needs no message.
+    ASSERT_LE(rig.display.messages.size(), 1U);
+    if (rig.display.messages.empty()) {
+      EXPECT_EQ(Contents(rig), Contents(sound));
+    } else {
+      EXPECT_EQ(rig.display.messages[0].title, u"エラー");
+    }
+    const standin::Sheet& own = *rig.host.ActiveWorkbook().sheets.back();
+    EXPECT_EQ(own.TextAt(1, 1), u"工程");
+    EXPECT_EQ(own.UsedArea(), (standin::Area{1, 1, 1, 1}));
+  }
 }
 
 }  // namespace
