@@ -1,18 +1,11 @@
 ' The dialogs behind the toolbar and the settings form, the administrator's report and the reset.
 Workbench.Include "shared/drawing.vbs"
-
-Const Installation = "HKLM\Software\Tarvelo2002"
-' Of the code 246813579.
-Const CodeHash = "1000:00FF1020:C0898CF187078E8085692EF68B726CBBA86A3DE792AADA893AB28885AFD16FEC"
+Workbench.Include "shared/access_code.vbs"
 
 Function Stored(key)
   Stored = CreateObject("WScript.Shell").RegRead( _
       "HKCU\Software\VB and VBA Program Settings\vantorel2000\" & key)
 End Function
-
-Sub Reg(command)
-  CreateObject("WScript.Shell").Run "reg " & command & " /f /reg:64", 0, True
-End Sub
 
 Sub ChooseArrowhead(form)
   Workbench.Expect form.Items("SSTab"), "ライン設定"
@@ -99,10 +92,10 @@ Workbench.Expect toolbar.Text("Combo1"), "影付き"
 Workbench.Expect Stored("LINE\ShadowDate"), "6"
 Workbench.Expect Stored("Keisen\0"), "5"
 
-Reg "add " & Installation & " /v AccessCodeHash /d " & CodeHash
-Workbench.Answer "管理者専用コマンド", "OK", "246813579"
+SetAccessCode
+Workbench.Answer "管理者専用コマンド", "OK", AccessCode
 CreateObject("Tarvelo.Func").Setting_Data_GET
-Reg "delete " & Installation & " /v AccessCodeHash"
+ForgetAccessCode
 Workbench.Expect Application.ActiveSheet.Name, "設定値報告書"
 
 Workbench.OnWindow "NetWork", "ResetAll"
