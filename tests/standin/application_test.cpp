@@ -123,10 +123,16 @@ TEST_F(StandIn, TheBookCountsEveryChangeUntilItIsSaved) {
   EXPECT_TRUE(host.ActiveWorkbook().saved);
 }
 
-TEST_F(StandIn, AFirstSaveTakesTheDefaultFolder) {
+TEST_F(StandIn, AFirstSaveTakesTheDefaultFolderAndIsTimed) {
   const Workbook book = app.ActiveWorkbook();
+  const ObjectPtr properties = Call(book, "BuiltinDocumentProperties").AsObject();
+  const std::vector<Variant> last_save{u"Last Save Time"};
+  EXPECT_EQ(ErrorOf([&] { properties->Get("", last_save).AsObject()->Get("", {}); }),
+            kApplicationError);
   EXPECT_EQ(book.Path(), u"");
   book.Save();
+  EXPECT_TRUE(properties->Get("Item", last_save).AsObject()->Get("Value", {}).If<Date>() !=
+              nullptr);
   book.Save();
   EXPECT_EQ(book.Name(), u"Book1.xlsx");
   EXPECT_EQ(book.Path(), host.Model().default_file_path);

@@ -1,4 +1,6 @@
 // Workbooks, their sheets, and the page setup of a sheet.
+#include <chrono>
+
 #include "spreadsheet/automation/objects.h"
 
 namespace standin {
@@ -179,6 +181,35 @@ struct Sheets : InWorkbook {
   }
 };
 
+// Only the time of the last save is kept.
+struct DocumentProperty : InWorkbook {
+  static Class<DocumentProperty> Members() {
+    Class<DocumentProperty> members{"DocumentProperty"};
+    members.ReadOnly("Name", [](DocumentProperty&) { return Text{u"Last Save Time"}; });
+    members.ReadOnly("Value", [](DocumentProperty& self) {
+      if (!self.workbook->last_save_time) Refuse(u"オートメーション エラーです。");
+      return *self.workbook->last_save_time;
+    });
+    members.SetDefault("Value");
+    return members;
+  }
+};
+
+struct DocumentProperties : InWorkbook {
+  static Class<DocumentProperties> Members() {
+    Class<DocumentProperties> members{"DocumentProperties"};
+    members.Items([](DocumentProperties&) { return 1; },
+                  [](DocumentProperties& self, const Args& arguments) {
+                    const Variant& key = arguments[0];
+                    if (key != Variant{1} && key != Variant{u"Last Save Time"}) {
+                      throw Error(tarvelo::kInvalidArgument);
+                    }
+                    return Expose(DocumentProperty{self});
+                  });
+    return members;
+  }
+};
+
 struct Book : InWorkbook {
   const void* Identity() const { return workbook.get(); }
   Workbook& Target() const { return *workbook; }
@@ -193,6 +224,15 @@ struct Book : InWorkbook {
     }
     workbook->saved = true;
     ++workbook->save_count;
+    workbook->last_save_time = SecondNow();
+  }
+
+  static tarvelo::Date SecondNow() {
+    using namespace std::chrono;
+    constexpr double kEpochDay = 25569;
+    constexpr double kSecondsPerDay = 86400;
+    const auto seconds = floor<std::chrono::seconds>(system_clock::now()).time_since_epoch();
+    return {kEpochDay + static_cast<double>(seconds.count()) / kSecondsPerDay};
   }
 
   static Class<Book> Members() {
@@ -209,6 +249,8 @@ struct Book : InWorkbook {
     });
     members.Action("Activate", 0, [](Book& self) { self.App().ActivateWorkbook(self.workbook); });
     members.Action("Save", 0, &Book::Save);
+    members.Collection("BuiltinDocumentProperties",
+                       [](Book& self) { return Expose(DocumentProperties{self}); });
     // The arguments are Password, Structure and Windows. Without them the structure is protected,
     // the stricter of what Excel's versions do.
     members.Action("Protect", 3, [](Book& self, const Args& arguments) {

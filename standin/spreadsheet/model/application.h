@@ -20,6 +20,8 @@ struct Workbook {
   // Whether nothing has changed since the last save.
   bool saved = true;
   int save_count = 0;
+  // By the system's clock, to the second; none before the first save.
+  std::optional<tarvelo::Date> last_save_time;
   // While the structure is protected, no sheet can be added, deleted, renamed or shown or hidden.
   bool protect_structure = false;
   bool protect_windows = false;
