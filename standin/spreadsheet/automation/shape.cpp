@@ -46,8 +46,10 @@ struct Nodes : Drawn {
 
   void Insert(const Args& arguments) const {
     CheckStraightNode(arguments[1], arguments[2]);
+    const Point point = arguments.PointAt(3);
+    const auto after = At(arguments.Int(0)) + 1;
     MarkChanged();
-    Only().nodes.insert(At(arguments.Int(0)) + 1, arguments.PointAt(3));
+    Only().nodes.insert(after, point);
     Only().type = ShapeType::kFreeform;
   }
 
