@@ -2,6 +2,7 @@
 #include "attributes/function_keys.h"
 
 #include <optional>
+#include <vector>
 
 #include "attributes/key_file.h"
 #include "attributes/preset_file.h"
@@ -47,7 +48,12 @@ void FKeyList_Clear(Session& session, int key) {
     FKeyList_Write(session, key, kFreeKey);
     return;
   }
-  for (int each = 1; each <= kFunctionKeyCount; ++each) FKeyList_Write(session, each, kFreeKey);
+  // One rewrite, so that a failure cannot leave some keys released and others not.
+  std::vector<KeyValue> released;
+  for (int each = 1; each <= kFunctionKeyCount; ++each) {
+    released.push_back({KeyName(each), ToText(kFreeKey)});
+  }
+  KeyFile_Write(session.system.Files(), FKeyList_Path(session), released);
 }
 
 void FKeyLabels_Refresh(Session& session) {

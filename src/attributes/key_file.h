@@ -1,6 +1,8 @@
 // Text files of key:value lines. Keys match exactly.
 #pragma once
 
+#include <span>
+
 #include "runtime/system.h"
 #include "runtime/text.h"
 
@@ -11,5 +13,13 @@ Text KeyFile_Read(FileSystem& files, TextView path, TextView key, TextView fallb
 
 // Leaves exactly one line for the key: in the place of its first one, or else at the end.
 void KeyFile_Write(FileSystem& files, TextView path, TextView key, TextView value);
+
+struct KeyValue {
+  Text key;
+  Text value;
+};
+
+// The same for each entry in turn, with the file replaced once: it takes either all or none.
+void KeyFile_Write(FileSystem& files, TextView path, std::span<const KeyValue> entries);
 
 }  // namespace tarvelo

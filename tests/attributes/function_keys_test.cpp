@@ -43,6 +43,23 @@ TEST_F(FunctionKeysTest, AnUnreadableFileIsNotReplaced) {
   EXPECT_EQ(DataFile(kKeyFile), Lines({u"F1:0"}));
 }
 
+TEST_F(FunctionKeysTest, ReleasingEveryKeyReleasesAllOrNone) {
+  const Text held = Lines({u"F2:4", u"メモ", u"", u"F11:0"});
+  const Text released =
+      Lines({u"F2:999", u"メモ", u"", u"F11:999", u"F1:999", u"F3:999", u"F4:999", u"F5:999",
+             u"F6:999", u"F7:999", u"F8:999", u"F9:999", u"F10:999", u"F12:999"});
+  bool failed = true;
+  for (int64_t change = 1; failed && !HasFailure(); ++change) {
+    SCOPED_TRACE(change);
+    PutDataFile(kKeyFile, held);
+    system.files.failing_change = change;
+    failed = ErrorOf([&] { FKeyList_Clear(session, kAllKeys); }) != 0;
+    system.files.failing_change = 0;
+    EXPECT_EQ(DataFile(kKeyFile), failed ? held : released);
+    EXPECT_THAT(system.files.Paths(), testing::ElementsAre(ToLower(DataPath(kKeyFile))));
+  }
+}
+
 TEST_F(FunctionKeysTest, BoxesShowTheLineColourOfTheirPreset) {
   std::vector<std::optional<int32_t>> colors;
   services.toolbar.PaintFunctionKey = [&](int key, std::optional<int32_t> color) {

@@ -126,7 +126,8 @@ std::vector<Text> MemoryFiles::Paths() const {
 void MemoryFiles::SetUnreadable(TextView path, bool on) { Mark(unreadable_, path, on); }
 void MemoryFiles::SetReadOnly(TextView path, bool on) { Mark(read_only_, path, on); }
 
-void MemoryFiles::CheckWritable(TextView path) const {
+void MemoryFiles::CheckWritable(TextView path) {
+  if (failing_change > 0 && --failing_change == 0) throw Error(kFileAccessError);
   const Text parent = ToLower(Parent(path));
   if (!parent.empty() && !folders_.contains(parent)) throw Error(kPathNotFound);
   if (read_only_.contains(ToLower(path))) throw Error(kPermissionDenied);

@@ -51,9 +51,12 @@ class MemoryFiles : public FileSystem {
   void SetReadOnly(TextView path, bool on = true);
   // Every write fails half way.
   bool disk_full = false;
+  // When set, the change of that number from now on fails before it is made: 1 for the next write,
+  // rename or removal.
+  int64_t failing_change = 0;
 
  private:
-  void CheckWritable(TextView path) const;
+  void CheckWritable(TextView path);
 
   std::map<Text, std::string> files_;
   std::set<Text> folders_;
