@@ -138,5 +138,30 @@ TEST_P(KeyPresets, TheListShowsAndReleasesKeys) {
   EXPECT_TRUE(host.Model().interactive);
 }
 
+TEST_P(KeyPresets, ReleasingEveryKeyFromTheListReleasesAllOrNone) {
+  display.expect_handler_errors = true;
+  bool failed = true;
+  for (int64_t change = 1; failed && !HasFailure(); ++change) {
+    SCOPED_TRACE(change);
+    FKeyList_Write(session, 2, 1);
+    FKeyList_Write(session, 10, 0);
+    display.messages.clear();
+    display.WhenModal<IppatsuList>([&](IppatsuList& list) {
+      system.files.failing_change = change;
+      display.Answer(true);
+      user::Click(list.kaijyo[12]);
+      failed = system.files.failing_change == 0;
+      system.files.failing_change = 0;
+      EXPECT_EQ(list.kaijyo[1].Enabled(), failed);
+      EXPECT_EQ(list.kaijyo[9].Enabled(), failed);
+      user::Click(list.Command1);
+    });
+    user::Click(Bar().Label1);
+    EXPECT_EQ(display.messages.size(), failed ? 2U : 1U);
+    EXPECT_EQ(display.messages.back().title, failed ? u"エラー" : u"確認");
+    EXPECT_EQ(std::pair(Held(2), Held(10)), failed ? std::pair(1, 0) : std::pair(999, 999));
+  }
+}
+
 }  // namespace
 }  // namespace tarvelo::test
