@@ -19,6 +19,20 @@ constexpr int32_t kDarkRedMark = 9;
 
 bool InDummyMode(Session& session) { return BaseGet_KouteiDumy(session) != 0; }
 
+// Clicks that have failed one after the other on one sheet, such as a protected one.
+struct RefusedClicks {
+  Text sheet;
+  size_t count = 0;
+};
+
+// Once for each line's worth of such clicks, so that three clicks on a protected sheet bring one
+// message and not three.
+void ReportRefusedClick(Session& session, const Text& sheet, const Error& failure) {
+  RefusedClicks& refused = session.The<RefusedClicks>();
+  if (refused.sheet != sheet) refused = {sheet, 0};
+  if (refused.count++ % kClicksOfALine == 0) session.display.ReportError(failure);
+}
+
 // Says whether the line now has all its clicks.
 bool TakeClick(Session& session, const ThreePointEntry& click) {
   const std::vector<ThreePointEntry> earlier = StoredClicks(session);
@@ -58,10 +72,17 @@ void TP_GetPoint(Session& session, const Text& sheet, Cell cell, const Variant& 
     drawing = TakeClick(session, {sheet, cell, ToText(color_index)});
     if (drawing) DrawClickedLine(session);
   });
-  if (!failure) return;
+  if (!failure) {
+    session.The<RefusedClicks>() = {};
+    return;
+  }
 
   TP_ClearPoints(session);
-  if (drawing) ReportWorkStopped(session);
+  if (drawing) {
+    ReportWorkStopped(session);
+  } else {
+    ReportRefusedClick(session, sheet, *failure);
+  }
 }
 
 void ReportWorkStopped(Session& session) {

@@ -8,7 +8,7 @@
 namespace tarvelo {
 
 // Marks the active cell on the first two clicks, and draws on the third. A click on another sheet
-// or a failure drops the clicks; only a failed drawing is reported to the user.
+// or a failure drops the clicks, and the user is told of the failure.
 void TP_GetPoint(Session& session, const Text& sheet, Cell cell, const Variant& color_index);
 
 // Drops the clicks like TP_ClearPoints, but answers a failure with a message.

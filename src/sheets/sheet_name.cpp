@@ -100,9 +100,12 @@ void SheetName_Input(Session& session, const excel::Area& chart_range) {
 }
 
 void Kouteihyo_Sheet_Rename(Session& session) {
-  const excel::Sheet sheet = session.XlApp.ActiveSheet();
-  const Text name = AskForNewName(session, sheet.Name());
-  if (!name.empty()) session.display.Attempt([&] { sheet.SetName(name); });
+  // The menu entry that runs this cannot tell the user why nothing changed.
+  session.display.Attempt([&] {
+    const excel::Sheet sheet = session.XlApp.ActiveSheet();
+    const Text name = AskForNewName(session, sheet.Name());
+    if (!name.empty()) sheet.SetName(name);
+  });
 }
 
 }  // namespace tarvelo

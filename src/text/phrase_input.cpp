@@ -7,7 +7,9 @@
 #include "drawing/text_box.h"
 #include "excel/excel.h"
 #include "excel/versions.h"
+#include "forms/display.h"
 #include "runtime/convert.h"
+#include "runtime/scope.h"
 #include "text/text_box_dialog.h"
 #include "text/tree_form.h"
 
@@ -19,41 +21,35 @@ bool IsOneCell(const excel::Range& range) {
   return range.RowCount() == 1 && range.ColumnCount() == 1 && range.Areas().size() == 1;
 }
 
+// The phrase goes into a finished box or nowhere: a box that cannot be finished is taken away
+// again, and the cell keeps what it held.
 void WriteAsTextBox(Session& session, const excel::Range& cell, TextView phrase, int32_t color) {
-  cell.SetLiteralText(phrase);
-  if (phrase.empty()) return;
-  const auto box = Draw_CellText_TextBox(session);
-  if (!box) return;
-  box->SetPlacement(ChosenPlacement(session));
-  const excel::TextBox text = box->AsTextBox();
+  if (phrase.empty()) {
+    cell.SetLiteralText(phrase);
+    return;
+  }
+  const excel::Shape box = AddTextBox(session, cell, phrase);
+  ScopeExit discard{[&] { box.Delete(); }};
+  box.Select();
+  box.SetPlacement(ChosenPlacement(session));
+  const excel::TextBox text = box.AsTextBox();
   Utility_ColorTag_Apply(text.Text(), color, text);
-  ApplyTextBoxLook(session, *box);
+  ApplyTextBoxLook(session, box);
   // From that version on a box grows around its middle, away from the cell.
   if (ToInt32(Excel_MajorVersion(session)) >= excel::kExcel2007) {
-    box->SetTop(cell.Top());
-    box->SetLeft(cell.Left());
+    box.SetTop(cell.Top());
+    box.SetLeft(cell.Left());
   }
+  // The whole of a phrase that is too long for the box stays in the cell as well.
+  if (phrase.size() > kTextBoxCapacity) {
+    cell.SetLiteralText(phrase);
+  } else {
+    cell.SetValue(u"");
+  }
+  discard.Dismiss();
 }
 
-}  // namespace
-
-void LoadPhrasePicker(Session& session) { session.The<TreeForm>().Load(); }
-
-void UnloadPhrasePicker(Session& session) { session.The<TreeForm>().Unload(); }
-
-void Advanced_Input_Form_Show(Session& session, bool disable_stop) {
-  auto& picker = session.The<TreeForm>();
-  picker.StopDraw.SetEnabled(!disable_stop);
-  picker.Pick();
-  while (session.NowMode == kModeTextBoxSettings) {
-    MojiForm_Show_Loop(session);
-    picker.Pick();
-  }
-}
-
-void Show_Advanced_Input_form(Session& session) { Advanced_Input_Form_Show(session, false); }
-
-void Moji_Input_To_Cell(Session& session) {
+void WritePhrase(Session& session) {
   // However it was found, the screen is alive behind the picker and afterwards.
   session.XlApp.SetScreenUpdating(true);
   const excel::Selection selection = session.XlApp.Selection();
@@ -81,6 +77,29 @@ void Moji_Input_To_Cell(Session& session) {
     Utility_ColorTag_Apply(phrase, color, cell);
     cell.SetWrapText(false);
   }
+}
+
+}  // namespace
+
+void LoadPhrasePicker(Session& session) { session.The<TreeForm>().Load(); }
+
+void UnloadPhrasePicker(Session& session) { session.The<TreeForm>().Unload(); }
+
+void Advanced_Input_Form_Show(Session& session, bool disable_stop) {
+  auto& picker = session.The<TreeForm>();
+  picker.StopDraw.SetEnabled(!disable_stop);
+  picker.Pick();
+  while (session.NowMode == kModeTextBoxSettings) {
+    MojiForm_Show_Loop(session);
+    picker.Pick();
+  }
+}
+
+void Show_Advanced_Input_form(Session& session) { Advanced_Input_Form_Show(session, false); }
+
+void Moji_Input_To_Cell(Session& session) {
+  // Nobody that calls this looks at its failure, so the user is told of it here.
+  session.display.Attempt([&] { WritePhrase(session); });
 }
 
 }  // namespace tarvelo

@@ -91,6 +91,8 @@ TEST(FailingCall, AFailedReplacementLeavesTheMarkedLineAndItsLabel) {
   bool redrawn = false;
   FailEachCall(
       [&](Chart& chart) {
+        // A failed click is reported.
+        chart.display.expect_handler_errors = true;
         DrawNamedLine(chart);
         MarkForReplacement(chart.session, chart.LastLine().group);
         redrawn = false;

@@ -53,6 +53,26 @@ TEST_F(ThreeClicks, AResetOrAClickOnAnotherSheetDropsTheClicks) {
   EXPECT_THAT(display.messages, IsEmpty());
 }
 
+TEST_F(ThreeClicks, OnAProtectedSheetTheUserIsToldWhyOnceForEachLine) {
+  display.expect_handler_errors = true;
+  sheet.protect_contents = true;
+  const MessageRequest refusal{u"変更しようとしているシートは保護されています。", u"エラー",
+                               forms::Buttons::kOk, forms::Icon::kError};
+  Draw(kArchLine);
+  EXPECT_THAT(display.messages, ElementsAre(refusal));
+  Draw(kArchLine);
+  EXPECT_THAT(display.messages, ElementsAre(refusal, refusal));
+  EXPECT_FALSE(HasStoredClicks());
+  EXPECT_EQ(sheet.shapes.Count(), 0);
+
+  sheet.protect_contents = false;
+  ClickCell(*this, kArchLine.start);
+  sheet.protect_contents = true;
+  ClickCell(*this, kArchLine.bend);
+  EXPECT_EQ(display.messages.size(), 3U);
+  EXPECT_FALSE(HasStoredClicks());
+}
+
 TEST_F(ThreeClicks, MadeUpClicksCanBeDrawnButRestoreNoFill) {
   Fill({10, 5, 10, 5});
   session.SheetCodeName = sheet.code_name;

@@ -83,6 +83,7 @@ TEST_F(Writing, APhraseBecomesATextBoxWithTheChosenLook) {
 }
 
 TEST_F(Writing, NeedsExactlyOneCellAndLeavesTheScreenAlive) {
+  display.expect_handler_errors = true;
   sheet.protect_contents = true;
   host.Model().screen_updating = false;
   Write(u"a");
@@ -95,8 +96,10 @@ TEST_F(Writing, NeedsExactlyOneCellAndLeavesTheScreenAlive) {
   sheet.selection.shapes = {sheet.shapes.Add({}, u"Rectangle")};
   Call(session, "Func.mojiinput_to_Cell");
   EXPECT_THAT(display.MessageTexts(),
-              ElementsAre(u"１つのセルを選択して下さい。", u"１つのセルを選択して下さい。",
+              ElementsAre(u"変更しようとしているシートは保護されています。",
+                          u"１つのセルを選択して下さい。", u"１つのセルを選択して下さい。",
                           u"セルを選択して下さい。"));
+  EXPECT_EQ(display.messages.at(0).title, u"エラー");
 }
 
 class Labels : public Writing {
