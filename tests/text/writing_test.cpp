@@ -82,6 +82,16 @@ TEST_F(Writing, APhraseBecomesATextBoxWithTheChosenLook) {
   EXPECT_THAT(display.messages, IsEmpty());
 }
 
+TEST_F(Writing, APhraseTooLongForABoxStaysInTheCellAsWell) {
+  const Text phrase = u"<色赤>" + Text(256, u'あ');
+  Write(phrase);
+  // The box takes the first characters, tags and all, and then loses the tags.
+  EXPECT_EQ(Newest().text_frame.text, Text(251, u'あ'));
+  EXPECT_EQ(sheet.TextAt(3, 2), phrase);
+  EXPECT_THAT(display.MessageTexts(),
+              ElementsAre(u"文字数は２５５文字以上は書き込む事は出来ません。"));
+}
+
 TEST_F(Writing, NeedsExactlyOneCellAndLeavesTheScreenAlive) {
   display.expect_handler_errors = true;
   sheet.protect_contents = true;
