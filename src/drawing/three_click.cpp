@@ -39,7 +39,9 @@ bool TakeClick(Session& session, const ThreePointEntry& click) {
   if (earlier.size() >= kClicksOfALine) return false;
   if (std::any_of(earlier.begin(), earlier.end(),
                   [&](const ThreePointEntry& other) { return other.sheet != click.sheet; })) {
-    TP_ClearPoints(session);
+    // A mark that cannot be taken back is tried again, and reported, on the way out.
+    RestoreMarkedCells(session);
+    ForgetClicks(session);
     return false;
   }
 

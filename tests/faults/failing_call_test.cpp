@@ -116,6 +116,14 @@ const Command kCommands[] = {
        EXPECT_EQ(StoredClickCount(chart), 0);
        EXPECT_FALSE(IsMarked(chart, kFlatLine.start) || IsMarked(chart, kFlatLine.bend));
      }},
+    {"AClickOnAnotherSheet", [](Chart& chart) { ClickCell(chart, kFlatLine.start); },
+     [](Chart& chart) {
+       chart.host.Model().AddSheet(chart.host.ActiveWorkbook());
+       ClickCell(chart, {3, 3});
+       chart.host.Model().ActivateSheet(chart.host.ActiveWorkbook().FindSheet(u"Sheet1"));
+     },
+     [](Chart& chart) { return StoredClickCount(chart) == 0 && !IsMarked(chart, kFlatLine.start); },
+     [](Chart& chart) { EXPECT_EQ(StoredClickCount(chart), 0); }},
 };
 
 void PrintTo(const Command& command, std::ostream* out) { *out << command.name; }
