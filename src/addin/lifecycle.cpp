@@ -86,7 +86,7 @@ void ChangeSheet(Session& session, TextView event_name) {
     return;
   }
   CarryOn([&] { ActiveSheet_CodeName(session); });
-  CarryOn([&] { Rireki_Sheet_Repair(session); });
+  session.display.Attempt([&] { Rireki_Sheet_Repair(session); });
   Rireki_Sheet_Open(session, IfMissing::kLeave);
   session.NowMode = kModeMirrorOnly;
 }

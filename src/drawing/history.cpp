@@ -2,6 +2,7 @@
 #include "drawing/history.h"
 
 #include "core/helpers.h"
+#include "drawing/history_upkeep.h"
 #include "excel/excel.h"
 #include "forms/display.h"
 #include "runtime/scope.h"
@@ -71,7 +72,15 @@ std::optional<Rireki_Sheet> OpenHistory(Session& session, IfMissing if_missing) 
   session.SheetCodeName = ActiveSheet_CodeName(session);
   session.HistSheetName = HistorySheetName(session.SheetCodeName);
 
-  if (!Rireki_Sheet_Exists(session)) {
+  bool exists = Rireki_Sheet_Exists(session);
+  // An older history of this chart may still wait for its name: a repair that failed, or a book
+  // that no workbook event has reached. A new history would hide it for good.
+  if (!exists && (if_missing == IfMissing::kCreate ||
+                  Rireki_Sheet_AwaitsRepair(session, session.HistSheetName))) {
+    Rireki_Sheet_Repair(session);
+    exists = Rireki_Sheet_Exists(session);
+  }
+  if (!exists) {
     if (if_missing == IfMissing::kLeave) return std::nullopt;
     Rireki_Sheet_Create(session);
   }

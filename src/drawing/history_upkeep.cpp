@@ -130,6 +130,10 @@ void Rireki_Sheet_Repair(Session& session) {
   FinishMigration(session, sheets);
 }
 
+bool Rireki_Sheet_AwaitsRepair(Session& session, TextView history_name) {
+  return session.XlApp.Sheets().Find(kTemporaryPrefix + history_name).has_value();
+}
+
 void Rireki_Sheet_LinkCheck(Session& session) {
   const bool ask = BaseGet_RerekiSheetDelete(session) != 0;
   std::vector<NamedSheet> sheets = ListSheets(session);

@@ -1,6 +1,7 @@
 // The history sheet: keeping it, deleting from it, repairing it and clearing it out.
 #include "chart.h"
 #include "drawing/history_upkeep.h"
+#include "support/failing_calls.h"
 
 namespace tarvelo::test {
 namespace {
@@ -9,16 +10,21 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
 
+// Behind the others; the active sheet stays active.
+standin::Sheet& AddSheet(Rig& rig, TextView sheet_name, TextView code_name) {
+  standin::Workbook& book = rig.host.ActiveWorkbook();
+  const standin::SheetPtr active = book.active_sheet;
+  const standin::SheetPtr added = rig.host.Model().AddSheet(book, book.sheets.size());
+  rig.host.Model().RenameSheet(*added, Text{sheet_name});
+  added->code_name = code_name;
+  rig.host.Model().ActivateSheet(active);
+  return *added;
+}
+
 class History : public ChartTest {
  protected:
   standin::Sheet& AddSheet(TextView sheet_name, TextView code_name) {
-    standin::Workbook& book = host.ActiveWorkbook();
-    const standin::SheetPtr active = book.active_sheet;
-    const standin::SheetPtr added = host.Model().AddSheet(book, book.sheets.size());
-    host.Model().RenameSheet(*added, Text{sheet_name});
-    added->code_name = code_name;
-    host.Model().ActivateSheet(active);
-    return *added;
+    return test::AddSheet(*this, sheet_name, code_name);
   }
 
   std::vector<Text> SheetNames() const {
@@ -140,6 +146,40 @@ TEST_F(History, AMigrationThatFailedHalfWayIsFinishedLater) {
   Rireki_Sheet_LinkCheck(session);
   Rireki_Sheet_Repair(session);
   EXPECT_EQ(LastLine().group, u"line");
+}
+
+TEST(HistoryRepair, WhicheverCallFailsTheNextLineJoinsItsChartsOlderHistory) {
+  // Two charts with histories named after them in an older version, and a history of a chart
+  // that is gone.
+  const auto older_book = [](Chart& chart) {
+    chart.host.Model().RenameSheet(chart.sheet, u"工程");
+    AddSheet(chart, u"全体", u"Sheet2");
+    AddSheet(chart, u"工程_描画履歴", u"").Enter(2, 1, u"earlier");
+    AddSheet(chart, u"全体_描画履歴", u"").Enter(2, 1, u"other");
+    AddSheet(chart, u"消えた_描画履歴", u"");
+  };
+  const auto hook = [](Chart& chart) { Call(chart.session, "Func.ChangeSheet", u"WorkbookOpen"); };
+  Chart sound;
+  older_book(sound);
+  hook(sound);
+  const std::vector<Text> repaired = BookContents(sound);
+  sound.Draw(kFlatLine);
+  hook(sound);
+  const std::vector<Text> finished = BookContents(sound);
+  ASSERT_THAT(sound.Lines(), ElementsAre(Field(&Rireki_Row::group, u"earlier"),
+                                         Field(&Rireki_Row::cells, kFlatLine)));
+  ASSERT_EQ(MessagesTitled(sound, u"エラー"), 0);
+
+  FailEachCall<Chart>(older_book, hook, [&](Chart& chart, auto act) {
+    chart.display.expect_handler_errors = true;
+    act();
+    const int64_t errors = MessagesTitled(chart, u"エラー");
+    EXPECT_EQ(errors, BookContents(chart) == repaired ? std::min<int64_t>(errors, 1) : 1);
+    chart.Draw(kFlatLine);
+    hook(chart);
+    EXPECT_EQ(BookContents(chart), finished);
+    EXPECT_EQ(MessagesTitled(chart, u"エラー"), errors);
+  });
 }
 
 TEST_F(History, OrphansAreDeletedAfterAskingOrSilently) {
