@@ -127,7 +127,7 @@ void EraseLine(Session& session, const Rireki_Sheet& history, const Rireki_Row& 
 }
 
 void DeleteLatestLine(Session& session) {
-  CarryOn([&] {
+  session.display.Attempt([&] {
     const Rireki_Sheet history = OpenHistory(session, IfMissing::kCreate).value();
     Rireki_Line_Delete(session, history, session.HistLastRow);
   });

@@ -35,7 +35,7 @@ enum class AnchorText { kClear, kKeep };
 // several lines that were read together, erase the lowest first.
 void EraseLine(Session& session, const Rireki_Sheet& history, const Rireki_Row& line,
                AnchorText anchor);
-// These open the history first, and end silently on a failure.
+// These open the history first. The first shows a failure; the second ends silently on one.
 void DeleteLatestLine(Session& session);
 // Asks for the chart range, and stores it.
 void Kouteihyo_Hani_Input(Session& session);

@@ -1,30 +1,22 @@
 // Whichever single call to Excel fails, no earlier work is lost and Excel stays usable.
 #include "chart.h"
 #include "drawing/marked_line.h"
+#include "support/failing_calls.h"
 
 namespace tarvelo::test {
 namespace {
 
 using testing::ElementsAre;
 
-// Runs `check(chart, act)` on a fresh chart once for every call that the command makes. `act` runs
-// the command with that call failing.
+// On a chart whose lines are drawn without asking for a name.
 template <class Prepare, class Command, class Check>
 void FailEachCall(Prepare prepare, Command command, Check check) {
-  bool failed = true;
-  for (int64_t call = 1; failed && !testing::Test::HasFailure(); ++call) {
-    SCOPED_TRACE(call);
-    Chart chart;
-    chart.Set(keys::DR, u"0");
-    prepare(chart);
-    check(chart, [&] {
-      chart.host.Calls().FailCall(call);
-      CarryOn([&] { command(chart); });
-      failed = !chart.host.Calls().FailurePending();
-      chart.host.Calls().CancelFailure();
-    });
-    EXPECT_TRUE(chart.ExcelIsUsable());
-  }
+  test::FailEachCall<Chart>(
+      [&](Chart& chart) {
+        chart.Set(keys::DR, u"0");
+        prepare(chart);
+      },
+      command, check);
 }
 
 void DrawNamedLine(Chart& chart) {
@@ -110,23 +102,33 @@ TEST(FailingCall, AFailedReplacementLeavesTheMarkedLineAndItsLabel) {
       });
 }
 
-TEST(FailingCall, DeletingTouchesNoOtherLineAndCanBeRepeated) {
+TEST(FailingCall, DeletingTouchesNoOtherLineSaysWhenItFailsAndCanBeRepeated) {
   const auto delete_latest = [](Chart& chart) {
     Call(chart.session, "Toolbar_Style.DeleteLatestLine");
   };
-  FailEachCall(
-      [](Chart& chart) {
-        DrawNamedLine(chart);
-        chart.Draw(kFlatLine);
-      },
-      delete_latest,
-      [&](Chart& chart, auto act) {
-        const Rireki_Row earlier = chart.Lines().at(0);
-        act();
-        if (chart.Lines().size() == 2) delete_latest(chart);
-        EXPECT_THAT(chart.Lines(), ElementsAre(earlier));
-        ExpectSheetMatchesHistory(chart);
-      });
+  // A line named in its cell, then one named in a box.
+  const auto two_lines = [](Chart& chart) {
+    DrawNamedLine(chart);
+    chart.Set(keys::Cell_OR_TBOX, u"1");
+    chart.Draw(kFlatLine);
+  };
+  Chart sound;
+  sound.Set(keys::DR, u"0");
+  two_lines(sound);
+  delete_latest(sound);
+  const std::vector<Text> deleted = BookContents(sound);
+
+  FailEachCall(two_lines, delete_latest, [&](Chart& chart, auto act) {
+    chart.display.expect_handler_errors = true;
+    const Rireki_Row earlier = chart.Lines().at(0);
+    act();
+    const int64_t errors = MessagesTitled(chart, u"エラー");
+    EXPECT_EQ(errors, BookContents(chart) == deleted ? std::min<int64_t>(errors, 1) : 1);
+    EXPECT_EQ(chart.display.messages.size(), errors);
+    if (chart.Lines().size() == 2) delete_latest(chart);
+    EXPECT_THAT(chart.Lines(), ElementsAre(earlier));
+    EXPECT_EQ(BookContents(chart), deleted);
+  });
 }
 
 TEST(FailingCall, TextOnItsWayIntoABoxIsNeverLost) {
