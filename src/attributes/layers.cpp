@@ -90,23 +90,26 @@ void Layer_Select(Session& session) {
 }
 
 void Layer_Change_Selected(Session& session) {
-  const std::vector<Rireki_Row> lines = ActiveSheetLines(session);
-  const excel::Selection selection = session.XlApp.Selection();
-  const Text type = selection.TypeName();
-  if (type == excel::kTextBoxType) {
-    session.display.Message(u"テキストボックスに画層は設定出来ません。", u"注意");
-    return;
-  }
-  // Cells have no shapes and any other single shape has no count, so for them this fails.
-  const bool one_group = type == excel::kGroupType;
-  const std::vector<Text> groups = SelectedGroups(selection, one_group ? 1 : selection.Count());
-  const Text note =
-      one_group ? CurrentLayerNote(lines, selection.Name()) : u"複数選択されています。";
+  session.display.Attempt([&] {
+    const std::vector<Rireki_Row> lines = ActiveSheetLines(session);
+    const excel::Selection selection = session.XlApp.Selection();
+    const Text type = selection.TypeName();
+    if (type == excel::kTextBoxType) {
+      session.display.Message(u"テキストボックスに画層は設定出来ません。", u"注意");
+      return;
+    }
+    // Cells, or one shape that is no line: there is nothing to give a layer.
+    const bool one_group = type == excel::kGroupType;
+    if (!one_group && type != excel::kSeveralShapesType) return;
+    const std::vector<Text> groups = SelectedGroups(selection, one_group ? 1 : selection.Count());
+    const Text note =
+        one_group ? CurrentLayerNote(lines, selection.Name()) : u"複数選択されています。";
 
-  const Text layer = AskForLayer(session, note);
-  if (layer.empty()) return;
-  MoveToLayer(session, groups, layer);
-  Layer_Visible_Apply(session);
+    const Text layer = AskForLayer(session, note);
+    if (layer.empty()) return;
+    MoveToLayer(session, groups, layer);
+    Layer_Visible_Apply(session);
+  });
 }
 
 void Layer_Visible_Apply(Session& session) {

@@ -21,7 +21,7 @@ void Layer_Combo_Select(Session& session);
 // The same, and marks the settings as changed by hand if the layer is part of a preset. Never
 // fails.
 void Layer_Select(Session& session);
-// Lets the user choose another layer for the selected lines.
+// Lets the user choose another layer for the selected lines. A failure is shown, not handed on.
 void Layer_Change_Selected(Session& session);
 // Shows and hides the lines as the layer file says; nothing happens when there is no file.
 void Layer_Visible_Apply(Session& session);

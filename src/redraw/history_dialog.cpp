@@ -41,7 +41,8 @@ Text ProcessName(const excel::Sheet& sheet, const Rireki_Sheet& history, const R
 }  // namespace
 
 void HistryShow(Session& session) {
-  Rireki_Sheet_Open(session, IfMissing::kLeave);
+  // A history that cannot be read is not an empty one.
+  if (!session.display.Attempt([&] { OpenHistory(session, IfMissing::kLeave); })) return;
   if (!HasLines(session)) {
     session.display.Message(u"現在登録されている履歴はありません。", u"確認");
     return;
@@ -182,8 +183,13 @@ void History::Erase(const std::vector<Entry>& entries) {
     const Rireki_Sheet history = OpenedHistory(session_);
     for (const Entry& entry : entries) EraseLine(session_, history, entry.line, AnchorText::kClear);
   });
-  Rireki_Sheet_Open(session_, IfMissing::kLeave);
-  if (failure) session_.display.Message(u"エラーコード：H555", u"エラー");
+  // The count tells the next command where the lines end.
+  const auto recount = CarryOn([&] { OpenHistory(session_, IfMissing::kLeave); });
+  if (failure) {
+    session_.display.Message(u"エラーコード：H555", u"エラー");
+  } else if (recount) {
+    session_.display.ReportError(*recount);
+  }
 }
 
 }  // namespace tarvelo

@@ -24,13 +24,11 @@ constexpr int32_t kSingleRedrawFace = 1043;
 constexpr int32_t kConnectedRedrawFace = 206;
 constexpr float kMarkedWeight = 2;
 
+// Nothing when no single group is selected, or when nothing can be, as without a window.
 std::optional<Text> SelectedGroup(Session& session) {
-  std::optional<Text> name;
-  CarryOn([&] {
-    const excel::Selection selection = session.XlApp.Selection();
-    if (selection.TypeName() == excel::kGroupType) name = selection.Name();
-  });
-  return name;
+  const excel::Selection selection = session.XlApp.Selection();
+  if (!selection || selection.TypeName() != excel::kGroupType) return std::nullopt;
+  return selection.Name();
 }
 
 std::optional<size_t> IndexOf(const std::vector<Rireki_Row>& lines, TextView group) {
@@ -63,7 +61,7 @@ bool PassesLoopCheck(Session& session, const Rireki_Sheet& history, TextView gro
 
 // The selected line, if it may be marked.
 std::optional<Text> LineToMark(Session& session) {
-  const auto history = Rireki_Sheet_Open(session, IfMissing::kLeave);
+  const auto history = OpenHistory(session, IfMissing::kLeave);
   const auto lines = history ? history->ReadAll() : std::vector<Rireki_Row>{};
   if (!std::all_of(lines.begin(), lines.end(), std::mem_fn(&Rireki_Row::current_format))) {
     session.display.Message(u"旧バージョンで描かれた工程ラインが含まれています。",
@@ -100,28 +98,33 @@ void ShowAsMarked(Session& session, TextView group) {
   line.SetDashStyle(excel::msoLineRoundDot);
 }
 
-void Mark(Session& session) {
+void Mark(Session& session, FirstError& steps) {
   const std::optional<Text> group = LineToMark(session);
   if (!group) return;
   // The mark holds the workbook's name, which its first save changes.
   SaveForSafety(session);
   MarkForReplacement(session, *group);
-  CarryOn([&] { ShowAsMarked(session, *group); });
+  steps.CarryOn([&] { ShowAsMarked(session, *group); });
 }
 
 }  // namespace
 
 void AI_Edit_Start(Session& session) {
-  const ScopeExit give_back{[&] { Excel_Start(session); }};
-  CarryOn([&] { Excel_Stop(session); });
-  CarryOn([&] {
-    BaseSet_KouteiDumy(session, 0);
-    session.services.toolbar.Refresh_KouteiDumy(/*allow_dialog=*/true);
-  });
-  if (CarryOn([&] { Mark(session); })) {
-    Rireki_Sheet_Open(session, IfMissing::kLeave);
-    ReportWorkStopped(session);
+  FirstError steps;
+  {
+    const ScopeExit give_back{[&] { steps.CarryOn([&] { Excel_Start(session); }); }};
+    steps.CarryOn([&] { Excel_Stop(session); });
+    steps.CarryOn([&] {
+      BaseSet_KouteiDumy(session, 0);
+      session.services.toolbar.Refresh_KouteiDumy(/*allow_dialog=*/true);
+    });
+    if (CarryOn([&] { Mark(session, steps); })) {
+      Rireki_Sheet_Open(session, IfMissing::kLeave);
+      ReportWorkStopped(session);
+      return;
+    }
   }
+  if (steps.Get()) session.display.ReportError(*steps.Get());
 }
 
 void RedrawMode_Switch(Session& session) {

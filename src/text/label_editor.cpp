@@ -12,6 +12,7 @@
 #include "drawing/text_box.h"
 #include "excel/excel.h"
 #include "runtime/convert.h"
+#include "runtime/scope.h"
 #include "text/edit_dialog.h"
 #include "text/prompt_dialog.h"
 
@@ -66,8 +67,10 @@ TextView NewLabelCaption(const Rireki_Row& line, bool named_in_cell) {
   return named_in_cell ? Dialog1::kChangeCaption : Dialog1::kNewLabelCaption;
 }
 
+// The new box holds the name and is recorded before the cell loses the name; a box that cannot be
+// recorded is removed again. Its look and its place are carried on from.
 void MakeLabel(Session& session, const excel::Sheet& sheet, const Rireki_Sheet& history,
-               const Rireki_Row& line) {
+               const Rireki_Row& line, FirstError& steps) {
   const excel::Range anchor = sheet.Cells(line.anchor.row, line.anchor.column);
   const bool named_in_cell = !ToText(anchor.Value()).empty();
   const Text name = AskForName(session, NewLabelCaption(line, named_in_cell),
@@ -76,28 +79,43 @@ void MakeLabel(Session& session, const excel::Sheet& sheet, const Rireki_Sheet& 
 
   const excel::ScreenUpdatingOff quiet{session.XlApp};
   const excel::Shape box = AddTextBox(session, anchor, name.substr(0, kTextBoxCapacity));
-  box.Select();
-  WriteName(session, box, name);
-  // Only now that the box holds the name may the cell lose it.
-  if (named_in_cell) anchor.SetValue(u"");
-  ApplyTextBoxLook(session, box);
-  const bool above = Rireki_Number_Get(line, ZokuseiField::kMojiPosition) != 0;
-  const float rise = above ? box.Height() : 0;
-  box.SetLeft(Whole(static_cast<float>(line.label.left) - box.Width() / 2));
-  box.SetTop(Whole(static_cast<float>(line.label.top) - rise));
-  history.SetTextBoxName(line.row, box.Name());
+  {
+    ScopeExit discard{[&] { box.Delete(); }};
+    box.Select();
+    WriteName(session, box, name);
+    history.SetTextBoxName(line.row, box.Name());
+    discard.Dismiss();
+  }
+  if (named_in_cell) steps.CarryOn([&] { anchor.SetValue(u""); });
+  steps.CarryOn([&] { ApplyTextBoxLook(session, box); });
+  steps.CarryOn([&] {
+    const bool above = Rireki_Number_Get(line, ZokuseiField::kMojiPosition) != 0;
+    const float rise = above ? box.Height() : 0;
+    box.SetLeft(Whole(static_cast<float>(line.label.left) - box.Width() / 2));
+    box.SetTop(Whole(static_cast<float>(line.label.top) - rise));
+  });
 }
 
-}  // namespace
+// The selected shape's name; nothing for cells that have no name, since they are no line.
+std::optional<Text> SelectedName(Session& session) {
+  const excel::Selection selection = session.XlApp.Selection();
+  try {
+    return selection.Name();
+  } catch (const Error&) {
+    if (selection.IsRange()) return std::nullopt;
+    throw;
+  }
+}
 
 // EditRow is left alone, since it may belong to a replacement that is under way.
-void KouteiMeisho_Edit(Session& session) {
+void Edit(Session& session, FirstError& steps) {
   // However it was found, the screen is alive behind the dialog and afterwards.
   session.XlApp.SetScreenUpdating(true);
   EndThreeClickInput(session);
-  const Text group = session.XlApp.Selection().Name();
+  const std::optional<Text> group = SelectedName(session);
+  if (!group) return;
   const auto history = OpenHistory(session, IfMissing::kLeave);
-  const int32_t row = Rireki_Row_Find(session, group);
+  const int32_t row = Rireki_Row_Find(session, *group);
   if (!history || row == 0) {
     session.display.Message(u"この工程表ラインは登録されていません。", u"注意");
     return;
@@ -108,8 +126,16 @@ void KouteiMeisho_Edit(Session& session) {
   if (const auto box = sheet.Shapes().Find(line.text_box)) {
     EditLabel(session, sheet, line, *box);
   } else {
-    MakeLabel(session, sheet, *history, line);
+    MakeLabel(session, sheet, *history, line, steps);
   }
+}
+
+}  // namespace
+
+void KouteiMeisho_Edit(Session& session) {
+  FirstError steps;
+  steps.CarryOn([&] { Edit(session, steps); });
+  if (steps.Get()) session.display.ReportError(*steps.Get());
 }
 
 }  // namespace tarvelo

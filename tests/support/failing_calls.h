@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "support/expect.h"
@@ -35,9 +36,20 @@ int64_t MessagesTitled(const Rig& rig, TextView title);
 // left to fail. Each run must leave Excel's switches and the toolbar guard as it found them.
 template <class World, class Prepare, class Command, class Check>
 void FailEachCall(Prepare prepare, Command command, Check check) {
+  // To name the calls.
+  std::vector<std::string> calls;
+  {
+    World world;
+    prepare(world);
+    world.host.Calls().StartTrace();
+    CarryOn([&] { command(world); });
+    calls = world.host.Calls().Trace();
+  }
   bool failed = true;
   for (int64_t call = 1; failed && !testing::Test::HasFailure(); ++call) {
-    SCOPED_TRACE(testing::Message() << "failing call " << call);
+    SCOPED_TRACE(testing::Message()
+                 << "failing call " << call << ", "
+                 << (call <= std::ssize(calls) ? calls[call - 1] : std::string{"beyond"}));
     World world;
     prepare(world);
     const Switches before = SwitchesOf(world);

@@ -12,6 +12,7 @@ namespace tarvelo::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::IsEmpty;
 
 constexpr int32_t kRed = 0xFF;
@@ -193,6 +194,7 @@ TEST_F(Labels, TheEditorEndsThreeClickInputButNotAPendingReplacement) {
   EXPECT_EQ(BaseGet_ULine(session), 0);
   EXPECT_THAT(ReadSettingsSection(session, u"ThreePointData"), IsEmpty());
 
+  display.expect_handler_errors = true;
   host.Calls().FailCall("Characters.Font", 2);
   Rename(u"三");
   EXPECT_FALSE(host.Calls().FailurePending());
@@ -200,7 +202,13 @@ TEST_F(Labels, TheEditorEndsThreeClickInputButNotAPendingReplacement) {
 
   sheet.selection.shapes = {sheet.shapes.Add({}, u"Rectangle")};
   Call(session, "Func.KouteiMeishoTEIGI");
-  EXPECT_THAT(display.MessageTexts(), ElementsAre(u"この工程表ラインは登録されていません。"));
+  EXPECT_THAT(display.messages, ElementsAre(Field(&forms::MessageRequest::title, u"エラー"),
+                                            Field(&forms::MessageRequest::text,
+                                                  u"この工程表ラインは登録されていません。")));
+  // Cells are no line, and have no name to look for.
+  sheet.selection.shapes.clear();
+  Call(session, "Func.KouteiMeishoTEIGI");
+  EXPECT_EQ(display.messages.size(), 2U);
 }
 
 }  // namespace
