@@ -30,6 +30,33 @@ bool Rireki_Sheet_Exists(Session& session) {
   return Item_Name_Exists(session.XlApp.Sheets(), session.HistSheetName);
 }
 
+struct HistorySearch {
+  bool found = false;
+  // A repair that failed has left it under another name.
+  bool waiting = false;
+  // Some sheet of the book has the name of a history.
+  bool other_histories = false;
+};
+
+// Finds the history as Rireki_Sheet_Exists does, and notes on the way what else the book holds.
+HistorySearch FindHistory(Session& session) {
+  const excel::Sheets sheets = session.XlApp.Sheets();
+  const Text& name = session.HistSheetName;
+  if (const auto sheet = sheets.Find(name); sheet && sheet->Name() == name) return {.found = true};
+  HistorySearch search;
+  for (const excel::Sheet& sheet : sheets.All()) {
+    const Text sheet_name = sheet.Name();
+    if (ToNarrow(sheet_name) == name) {
+      sheet.SetName(name);
+      return {.found = true};
+    }
+    if (!HistorySheetOwner(sheet_name)) continue;
+    search.other_histories = true;
+    search.waiting = search.waiting || Rireki_Sheet_AwaitsRepair(sheet_name, name);
+  }
+  return search;
+}
+
 void Rireki_Sheet_Create(Session& session) {
   const excel::EventsOff no_events{session.XlApp};
   const excel::Sheet sheet = session.XlApp.Sheets().Add();
@@ -72,11 +99,11 @@ std::optional<Rireki_Sheet> OpenHistory(Session& session, IfMissing if_missing) 
   session.SheetCodeName = ActiveSheet_CodeName(session);
   session.HistSheetName = HistorySheetName(session.SheetCodeName);
 
-  bool exists = Rireki_Sheet_Exists(session);
-  // An older history of this chart may still wait for its name: a repair that failed, or a book
-  // that no workbook event has reached. A new history would hide it for good.
-  if (!exists && (if_missing == IfMissing::kCreate ||
-                  Rireki_Sheet_AwaitsRepair(session, session.HistSheetName))) {
+  const HistorySearch search = FindHistory(session);
+  bool exists = search.found;
+  // An older history of this chart may still wait for its name, after a repair that failed or in
+  // a book that no workbook event has reached. A new history would hide it for good.
+  if (search.waiting || (if_missing == IfMissing::kCreate && search.other_histories)) {
     Rireki_Sheet_Repair(session);
     exists = Rireki_Sheet_Exists(session);
   }

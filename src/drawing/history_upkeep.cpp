@@ -130,8 +130,9 @@ void Rireki_Sheet_Repair(Session& session) {
   FinishMigration(session, sheets);
 }
 
-bool Rireki_Sheet_AwaitsRepair(Session& session, TextView history_name) {
-  return session.XlApp.Sheets().Find(kTemporaryPrefix + history_name).has_value();
+bool Rireki_Sheet_AwaitsRepair(TextView sheet_name, TextView history_name) {
+  return sheet_name.size() == kTemporaryPrefix.size() + history_name.size() &&
+         sheet_name.starts_with(kTemporaryPrefix) && sheet_name.ends_with(history_name);
 }
 
 void Rireki_Sheet_LinkCheck(Session& session) {

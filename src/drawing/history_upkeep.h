@@ -9,9 +9,9 @@ namespace tarvelo {
 // Older versions named a history sheet after its chart sheet's name. Gives such sheets the name
 // that follows the code name, and deletes those whose chart sheet is gone.
 void Rireki_Sheet_Repair(Session& session);
-// Whether a repair that failed has left this history under the name it has while being renamed.
-// A new history of that name would hide it for good.
-bool Rireki_Sheet_AwaitsRepair(Session& session, TextView history_name);
+// Whether the sheet is the history of that name as a repair that failed has left it, under the
+// name that it has while being renamed. A new history of that name would hide it for good.
+bool Rireki_Sheet_AwaitsRepair(TextView sheet_name, TextView history_name);
 
 // Deletes the history sheets whose chart sheet is gone, asking first if the user wants that.
 void Rireki_Sheet_LinkCheck(Session& session);

@@ -144,8 +144,9 @@ TEST_F(History, AMigrationThatFailedHalfWayIsFinishedLater) {
   host.Calls().FailCall("Range.Value", 2);
   EXPECT_EQ(ErrorOf([&] { Rireki_Sheet_Repair(session); }), kApplicationError);
   Rireki_Sheet_LinkCheck(session);
-  Rireki_Sheet_Repair(session);
+  // Even without another workbook event, the chart finds its history again.
   EXPECT_EQ(LastLine().group, u"line");
+  EXPECT_THAT(SheetNames(), ElementsAre(u"工程", u"Sheet1_描画履歴"));
 }
 
 TEST(HistoryRepair, WhicheverCallFailsTheNextLineJoinsItsChartsOlderHistory) {
