@@ -1,6 +1,7 @@
 // The add-in's life: its start, the workbook events that it follows, and its end.
 #include "addin/lifecycle.h"
 
+#include <optional>
 #include <utility>
 
 #include "addin/data_migration.h"
@@ -25,6 +26,19 @@ constexpr TextView kCompanionName = u"Ordelix.xla";
 struct ToolbarStyle {
   bool chosen = false;
 };
+
+// A repair that fails at every workbook event, as in a book whose structure is protected, is
+// reported the first time, and again only after one has succeeded.
+struct RepairFailure {
+  bool shown = false;
+};
+
+void RepairHistories(Session& session) {
+  const std::optional<Error> failure = CarryOn([&] { Rireki_Sheet_Repair(session); });
+  bool& shown = session.The<RepairFailure>().shown;
+  if (failure && !shown) session.display.ReportError(*failure);
+  shown = failure.has_value();
+}
 
 // Only once, or a second start-up would bring up a second toolbar.
 void ChooseToolbarStyle(Session& session) {
@@ -86,7 +100,7 @@ void ChangeSheet(Session& session, TextView event_name) {
     return;
   }
   CarryOn([&] { ActiveSheet_CodeName(session); });
-  session.display.Attempt([&] { Rireki_Sheet_Repair(session); });
+  RepairHistories(session);
   Rireki_Sheet_Open(session, IfMissing::kLeave);
   session.NowMode = kModeMirrorOnly;
 }

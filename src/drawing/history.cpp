@@ -1,6 +1,9 @@
 // The history of the active sheet: opening it, and adding, finding and deleting its lines.
 #include "drawing/history.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/helpers.h"
 #include "drawing/history_upkeep.h"
 #include "excel/excel.h"
@@ -34,8 +37,9 @@ struct HistorySearch {
   bool found = false;
   // A repair that failed has left it under another name.
   bool waiting = false;
-  // Some sheet of the book has the name of a history.
-  bool other_histories = false;
+  // The names of the other histories without their ending. Older versions named a history after
+  // its chart sheet's name.
+  std::vector<Text> other_owners;
 };
 
 // Finds the history as Rireki_Sheet_Exists does, and notes on the way what else the book holds.
@@ -50,11 +54,21 @@ HistorySearch FindHistory(Session& session) {
       sheet.SetName(name);
       return {.found = true};
     }
-    if (!HistorySheetOwner(sheet_name)) continue;
-    search.other_histories = true;
+    const std::optional<Text> owner = HistorySheetOwner(sheet_name);
+    if (!owner) continue;
     search.waiting = search.waiting || Rireki_Sheet_AwaitsRepair(sheet_name, name);
+    search.other_owners.push_back(ToNarrow(*owner));
   }
   return search;
+}
+
+// Whether an older history of the active sheet may still wait for its name, after a repair that
+// failed or in a book that no workbook event has reached.
+bool MayWait(Session& session, const HistorySearch& search) {
+  if (search.found || search.other_owners.empty()) return false;
+  if (search.waiting) return true;
+  const Text chart = ToNarrow(session.XlApp.ActiveSheet().Name());
+  return std::ranges::find(search.other_owners, chart) != search.other_owners.end();
 }
 
 void Rireki_Sheet_Create(Session& session) {
@@ -101,9 +115,8 @@ std::optional<Rireki_Sheet> OpenHistory(Session& session, IfMissing if_missing) 
 
   const HistorySearch search = FindHistory(session);
   bool exists = search.found;
-  // An older history of this chart may still wait for its name, after a repair that failed or in
-  // a book that no workbook event has reached. A new history would hide it for good.
-  if (search.waiting || (if_missing == IfMissing::kCreate && search.other_histories)) {
+  // A new history would hide the older one for good.
+  if (MayWait(session, search)) {
     Rireki_Sheet_Repair(session);
     exists = Rireki_Sheet_Exists(session);
   }

@@ -183,6 +183,23 @@ TEST(HistoryRepair, WhicheverCallFailsTheNextLineJoinsItsChartsOlderHistory) {
   });
 }
 
+TEST_F(History, ARepairThatKeepsFailingIsShownOnceAndHoldsUpNoOtherChart) {
+  // An earlier version could leave this behind: the older history of a chart waiting under its
+  // temporary name, and a newer one under the name that it should take.
+  AddSheet(u"全体", u"Sheet2");
+  AddSheet(u"~#~Sheet2_描画履歴", u"").Enter(2, 1, u"earlier");
+  AddSheet(u"Sheet2_描画履歴", u"").Enter(1, 9, u"'2019.500");
+  display.expect_handler_errors = true;
+  for (int times = 0; times < 3; ++times) Call(session, "Func.ChangeSheet", u"SheetActivate");
+  Draw(kFlatLine);
+  Call(session, "Func.ChangeSheet", u"SheetActivate");
+
+  EXPECT_THAT(display.messages, ElementsAre(Field(&forms::MessageRequest::title, u"エラー")));
+  EXPECT_THAT(SheetNames(), ElementsAre(kHistoryName, u"Sheet1", u"全体", u"~#~Sheet2_描画履歴",
+                                        u"Sheet2_描画履歴"));
+  EXPECT_THAT(Lines(), ElementsAre(Field(&Rireki_Row::cells, kFlatLine)));
+}
+
 TEST_F(History, OrphansAreDeletedAfterAskingOrSilently) {
   AddSheet(u"全角", u"Ｓｈｅｅｔ５");
   for (const TextView history :
