@@ -185,6 +185,18 @@ TEST_F(Labels, AMissingOrLostLabelIsMadeAnew) {
   EXPECT_EQ(Label().text_frame.text, u"二");
 }
 
+TEST_F(Labels, ALabelThatCannotBePlacedIsStillRecordedAndTheFailureShown) {
+  BaseSet_Cell_OR_TBOX(session, 0);
+  Rireki_Row line = Draw(u"掘削");
+  line.attributes = u"0,x,";
+  OpenedHistory(session).Write(line);
+  display.expect_handler_errors = true;
+  Rename(u"根切り");
+  EXPECT_EQ(Label().text_frame.text, u"根切り");
+  EXPECT_EQ(sheet.CellAt(line.anchor.row, line.anchor.column), nullptr);
+  EXPECT_THAT(display.messages, ElementsAre(Field(&forms::MessageRequest::title, u"エラー")));
+}
+
 TEST_F(Labels, TheEditorEndsThreeClickInputButNotAPendingReplacement) {
   Draw(u"一");
   ClickCell(*this, {10, 8});
