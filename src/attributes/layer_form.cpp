@@ -60,6 +60,8 @@ void LayerForm::Design() {
   Command2.on_click = [this] { Command2_Click(); };
   DeleteCommand.on_click = [this] { DeleteCommand_Click(); };
   SOL.on_click = [this] { SOL_Click(); };
+  // The dialog has no way out but OK, so Escape does nothing.
+  SetDefaultButton(OKButton);
   OKButton.on_click = [this] { OKButton_Click(); };
   ListLayer.SetTip(forms::Tip{.balloon = true, .delay_ms = 100, .visible_ms = 1000});
   ListLayer.item_tip = [this](int index) { return ListLayer.Item(index); };

@@ -66,6 +66,8 @@ void Zksi_CHG::Design() {
     GetDisplay().Attempt([this] { F48_Validate(); });
     return true;
   };
+  SetDefaultButton(Command1);
+  SetCancelButton(Command2);
   Command1.on_click = [this] { Command1_Click(); };
   Command2.on_click = [this] { Unload(); };
   Command3.on_click = [this] { Command3_Click(); };

@@ -27,6 +27,7 @@ void Form::FocusNext(bool backwards) {
 }
 
 void Form::LeaveWithEnter(Control& control) {
+  control.SetTakesEnter(true);
   control.on_key_press = [this](char16_t& character) {
     if (character != kKeyEnter) return;
     character = 0;

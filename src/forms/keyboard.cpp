@@ -14,7 +14,13 @@ bool IsButton(const Control* control) {
   return dynamic_cast<const ButtonBase*>(control) != nullptr;
 }
 
+// A field that moves on or checks itself, a list that acts on a double-click, a field of lines.
 bool KeepsEnter(const Control* control) {
+  if (control == nullptr) return false;
+  if (control->TakesEnter()) return true;
+  if (IsKind(control, Kind::kListBox) || IsKind(control, Kind::kTree)) {
+    return static_cast<bool>(control->on_double_click);
+  }
   if (!IsKind(control, Kind::kTextBox)) return false;
   const TextBoxOptions& options = static_cast<const TextBox*>(control)->Options();
   return options.multi_line && !options.locked;

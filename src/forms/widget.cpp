@@ -106,6 +106,8 @@ void Control::SetCausesValidation(bool causes) {
   Write(control_.causes_validation, causes, Change::kLook);
 }
 
+void Control::SetTakesEnter(bool takes) { Write(control_.takes_enter, takes, Change::kLook); }
+
 void Control::SetFocus() {
   if (CanTakeFocus()) Owner().GiveFocus(*this);
 }

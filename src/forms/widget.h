@@ -154,6 +154,10 @@ class Control : public Widget {
   void SetTabStop(bool stops);
   // Off for a button, such as Cancel, that may be reached from a field with a refused entry.
   void SetCausesValidation(bool causes);
+  // For a control whose own handlers give Enter a meaning: Enter then does not press the
+  // form's default button.
+  bool TakesEnter() const { return Read(control_.takes_enter); }
+  void SetTakesEnter(bool takes);
 
   // Does not validate, and does nothing for a control that cannot take the focus.
   void SetFocus();
@@ -186,6 +190,7 @@ class Control : public Widget {
     bool enabled = true;
     bool tab_stop = true;
     bool causes_validation = true;
+    bool takes_enter = false;
     Control* container = nullptr;
     int page = 0;
   };

@@ -45,6 +45,7 @@ void Attention::Design() {
   });
   Label1.SetFontSize(10.5);
 
+  SetCancelButton(Command1);
   Command1.on_click = [this] { Unload(); };
   Command2.on_click = [this] { ShowPage(kFirstPage + 1); };
   Command3.on_click = [this] { ShowPage(page_ - 1); };

@@ -42,6 +42,8 @@ void Keisen::Design() {
       {OK, {5520, 3555, 1140, 345}, u"OK"},
       {Command2, {6780, 3555, 1140, 345}, u"Cancel"},
   });
+  SetDefaultButton(OK);
+  SetCancelButton(Command2);
   OK.on_click = [this] { OK_Click(); };
   Command2.on_click = [this] { Command2_Click(); };
 }

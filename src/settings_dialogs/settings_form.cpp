@@ -76,7 +76,11 @@ void NetWork::Design() {
     if (key.code == forms::kKeyF1) Utility_Help_Show(session_);
   };
 
+  SetDefaultButton(OK);
+  SetCancelButton(Cancel);
   OK.on_click = [this] { OK_Click(); };
+  // A field with a refused entry must not keep the user in the form.
+  Cancel.SetCausesValidation(false);
   Cancel.on_click = [this] { Cancel_Click(); };
   Command1.on_click = [this] { OpenHolidayCalendar(); };
   Command2.on_click = [this] { OpenRuledLines(); };

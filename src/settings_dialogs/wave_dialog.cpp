@@ -46,6 +46,7 @@ void SinCurve_ZiZuZaGu::Design() {
   LeaveWithEnter(Combo1);
   Combo1.SetItems({u"する", u"しない"});
   Combo1.on_click = [this] { HikidasiNote_Refresh(); };
+  SetDefaultButton(OK);
   OK.on_click = [this] { OK_Click(); };
 }
 

@@ -92,6 +92,8 @@ void HolidayColor_SETTING::Design() {
   UpDown1.on_up = [this] { MovePrecedence(-1); };
   UpDown1.on_down = [this] { MovePrecedence(1); };
   Check3.on_click = [this] { HATA_IMAGE_SHOW(); };
+  // Its only way out writes the files, and Escape takes it.
+  SetCancelButton(Command3);
   Command3.on_click = [this] { Command3_Click(); };
 }
 

@@ -28,6 +28,8 @@ void TemplateDialog::Design() {
   DesignWayOut(Command4, &TemplateDialog::OpenHolidayCalendar);
   DesignWayOut(Command5, &TemplateDialog::SaveAndClose);
   DesignWayOut(Command6, &TemplateDialog::Close);
+  SetDefaultButton(Command5);
+  SetCancelButton(Command6);
 }
 
 // A bad field must not keep the user from these buttons, and a message that came up while the mouse
@@ -101,6 +103,7 @@ void TemplateDialog::DescribeFields(std::initializer_list<Field> fields) {
     SetHint(box, field.hint);
     box.on_got_focus = [this, field] { visited_ = field; };
     box.on_validate = [this, field] { return 入力チェック(field); };
+    box.SetTakesEnter(true);
     box.on_key_press = [this, field](char16_t& character) {
       if (character != u'\r') return;
       character = 0;

@@ -64,6 +64,7 @@ void Moji_TO_TEXTBOX::Design() {
   DesignFrame();
   DesignDistance();
   Place({{OKButton, {5880, 4170, 1320, 390}, u"OK"}});
+  SetDefaultButton(OKButton);
   OKButton.on_click = [this] { OKButton_Click(); };
 }
 
@@ -91,6 +92,7 @@ void Moji_TO_TEXTBOX::DesignFont() {
   DesignSwatch(BACK_Color_PX);
 
   FONT_NAME.on_click = FONT_BOLD.on_click = FONT_ITALIC.on_click = [this] { ShowFont(); };
+  Font_SIZE_TEXTBOX.SetTakesEnter(true);
   Font_SIZE_TEXTBOX.on_key_press = EnterLeadsTo(Yes_OR_No);
   FONT_Slider.on_change = [this] { FONT_Slider_Change(); };
   Shadow.on_click = [this] { Shadow_Click(); };
@@ -129,6 +131,7 @@ void Moji_TO_TEXTBOX::DesignDistance() {
        u"？"},
       {Yes_OR_No, {3600, 4245, 1200, 255}},
   });
+  Offset_Value_BOX.SetTakesEnter(true);
   Offset_Value_BOX.on_key_press = EnterLeadsTo(Font_SIZE_TEXTBOX);
   Yes_OR_No.on_click = [this] { Yes_OR_No_Click(); };
 }

@@ -108,12 +108,28 @@ TEST_F(PresetEditorTest, AShortRecordIsCompleted) {
 }
 
 TEST_F(PresetEditorTest, OnlyTheButtonsCloseItAndCancelKeepsTheRow) {
-  const Text row = Edit(kFullPreset, [&] {
-    user::Fill(F<TextBox>(1), u"変更");
-    user::Close(editor);
-    user::Click(editor.Command2);
+  for (const bool by_escape : {false, true}) {
+    const Text row = Edit(kFullPreset, [&] {
+      user::Fill(F<TextBox>(1), u"変更");
+      user::Close(editor);
+      EXPECT_TRUE(editor.IsVisible());
+      if (by_escape) {
+        user::Press(editor, forms::kKeyEscape);
+      } else {
+        user::Click(editor.Command2);
+      }
+    });
+    EXPECT_EQ(row, kFullPreset);
+  }
+}
+
+TEST_F(PresetEditorTest, EnterSavesFromAFieldWithoutAUseForIt) {
+  const Text row = Edit(PresetLine({{40, u"1"}}), [&] {
+    user::Fill(F<TextBox>(33), u"3");
+    user::Press(editor, forms::kKeyEnter);
+    EXPECT_FALSE(editor.IsLoaded());
   });
-  EXPECT_EQ(row, kFullPreset);
+  EXPECT_EQ(row, Saved({{40, u"1"}, {33, u"3"}}));
 }
 
 TEST_F(PresetEditorTest, RefusesWhatTheFileCannotHold) {
@@ -190,10 +206,12 @@ TEST_F(PresetEditorTest, ANumberOutsideItsRangeHoldsTheFocusAgainstTheSaveButton
         user::Click(editor.Command1);
         EXPECT_TRUE(editor.IsVisible() && box.HasFocus());
       }
+      // Enter moves on from most fields; from the wave's it saves, which comes below.
+      const bool enter_moves_on = each.field < 32 || each.field > 35;
       for (const TextView typed : each.accepted) {
         user::Fill(box, typed);
-        user::Press(editor, forms::kKeyEnter);
-        EXPECT_EQ(box.HasFocus(), each.field >= 32 && each.field <= 35);
+        user::Press(editor, enter_moves_on ? forms::kKeyEnter : forms::kKeyTab);
+        EXPECT_FALSE(box.HasFocus());
         user::Focus(editor.Command1);
       }
     });

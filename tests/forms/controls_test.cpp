@@ -97,6 +97,31 @@ TEST_F(ControlsTest, ValidateHoldsTheFocusAgainstAllButEscapeAndExemptButtons) {
   EXPECT_THAT(form.clicks, ElementsAre(u"Cancel", u"OK"));
 }
 
+TEST_F(ControlsTest, EnterPressesTheDefaultButtonUnlessTheControlGivesEnterAMeaning) {
+  const auto enter_in = [&](forms::Control& control) {
+    form.clicks.clear();
+    control.SetFocus();
+    user::Press(form, forms::kKeyEnter);
+    return form.clicks;
+  };
+  EXPECT_THAT(enter_in(form.Field), ElementsAre(u"OK"));
+  EXPECT_THAT(enter_in(form.Cancel), ElementsAre(u"Cancel"));
+
+  form.Pages.SetCurrent(1);
+  EXPECT_THAT(enter_in(form.List), ElementsAre(u"OK"));
+  form.List.on_double_click = [] {};
+  EXPECT_THAT(enter_in(form.List), ElementsAre());
+
+  // The field moves on, and nothing is pressed.
+  form.Pages.SetCurrent(0);
+  form.Field.SetTakesEnter(true);
+  form.Field.on_key_press = [&](char16_t& character) {
+    if (character == forms::kKeyEnter) form.FocusNext();
+  };
+  EXPECT_THAT(enter_in(form.Field), ElementsAre());
+  EXPECT_TRUE(form.Option[2].HasFocus());
+}
+
 TEST_F(ControlsTest, TheFormSeesKeysFirstAndCanTakeThem) {
   std::vector<int> seen;
   form.on_key_down = [](forms::KeyEvent& key) {

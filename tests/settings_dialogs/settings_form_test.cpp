@@ -106,6 +106,40 @@ TEST_F(SettingsForm, CancelKeepsOnlyWhatIsStoredAtOnce) {
   EXPECT_EQ(ReadSetting(session, keys::NetWorkMSG), u"Cancel");
 }
 
+TEST_F(SettingsForm, CancelAndEscapeLeaveWithoutCheckingAnyField) {
+  using Field = forms::TextBox NetWork::*;
+  const Field fields[] = {&NetWork::行,   &NetWork::列,   &NetWork::分割数,
+                          &NetWork::行数, &NetWork::列数, &NetWork::Start_Date};
+  for (const bool by_escape : {false, true}) {
+    for (const Field field : fields) {
+      for (const TextView text : {u"", u"abc", u"=1+1"}) {
+        SCOPED_TRACE(ToUtf8((form.*field).Name() + u" " + text + (by_escape ? u" Esc" : u"")));
+        Open(NetWork::kSheetPage);
+        user::Fill(form.*field, text);
+        if (by_escape) {
+          user::Press(form, forms::kKeyEscape);
+        } else {
+          user::Click(form.Cancel);
+        }
+        EXPECT_FALSE(form.IsLoaded());
+        EXPECT_THAT(Told(), IsEmpty());
+        EXPECT_EQ(ReadSetting(session, keys::NetWorkMSG), u"Cancel");
+      }
+    }
+  }
+}
+
+TEST_F(SettingsForm, EnterSavesUnlessItMovesOnFromAField) {
+  Open(NetWork::kSheetPage);
+  user::Fill(form.行, u"7");
+  user::Press(form, forms::kKeyEnter);
+  EXPECT_TRUE(form.列.HasFocus());
+  user::Focus(form.列の基本単位Combo);
+  user::Press(form, forms::kKeyEnter);
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_EQ(BaseGet_StartRow(session), 7);
+}
+
 TEST_F(SettingsForm, CanBeLeftWhenNothingCanBeStored) {
   display.expect_handler_errors = true;
   settings.read_only = true;
