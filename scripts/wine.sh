@@ -5,7 +5,8 @@
 #   scripts/wine.sh wineserver -k          ends whatever runs in the prefix
 #
 # Windows open on a hidden display, unless TARVELO_DISPLAY names one. TARVELO_PREFIX names another
-# prefix than build/wine.
+# prefix than build/wine. TARVELO_DPI sets the screen's resolution, 96 unless given, for the programs
+# started from then on in the prefix, so runs at other resolutions should not share a prefix.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -80,7 +81,16 @@ finish_prefix() {
   ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts"
   wineserver -k
   wineserver -w
+  rm -f "$state/dpi"
   touch "$state/made"
+}
+
+# Programs read the resolution as they start.
+set_dpi() {
+  local dpi=${TARVELO_DPI:-96}
+  [ "$(cat "$state/dpi" 2>/dev/null || echo 96)" != "$dpi" ] || return 0
+  "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
+  echo "$dpi" >"$state/dpi"
 }
 
 ensure_server() {
@@ -106,6 +116,7 @@ export LC_ALL=ja_JP.UTF-8
 (
   flock 9
   ensure_server 9>&-
+  set_dpi
 ) 9>"$state/lock" </dev/null >"$state/log" 2>&1
 
 use_display

@@ -76,6 +76,8 @@ enum class ListStyle {
 struct ListBoxOptions {
   ListStyle style = ListStyle::kSingle;
   bool sorted = false;
+  // The list scrolls sideways as far as its widest item, or further where the scroll width says so.
+  bool scrolls_to_widest = false;
   bool operator==(const ListBoxOptions&) const = default;
 };
 

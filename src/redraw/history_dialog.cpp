@@ -2,6 +2,7 @@
 #include "redraw/history_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "attributes/layers.h"
 #include "drawing/history.h"
@@ -22,6 +23,13 @@ constexpr int kCharacterPixels = 6;
 bool HasLines(const Session& session) { return session.HistLastRow >= kFirstHistoryRow; }
 
 int History_ByteWidth(TextView text) { return static_cast<int>(ToCp932(text).size()); }
+
+// The system font's average character as it would be at the usual resolution.
+int PlainDialogBaseUnit(forms::Display& display) {
+  constexpr double kPlainTwipsPerPixel = 15;
+  return static_cast<int>(
+      std::lround(display.DialogBaseUnitPixels() * display.TwipsPerPixel() / kPlainTwipsPerPixel));
+}
 
 // Columns begin at even character positions.
 int RoundedUpToEven(int width) { return width + width % 2; }
@@ -62,7 +70,8 @@ void History::Design() {
       {Label2, {150, 195, 3195, 255}, u"図形名称    工程名称    画層 の順"},
       {HSList, {150, 570, 3360, 3480}},
       {OK, {3645, 615, 1140, 360}, u"消去"},
-      {Close, {3645, 960, 1140, 360}, u"キャンセル"},
+      // A little lower than the first button's foot, as in the other dialogs.
+      {Close, {3645, 1020, 1140, 360}, u"キャンセル"},
       {Label1, {3720, 1455, 1095, 375}, u"登録データ数"},
       {Label, {3840, 1815, 855, 375}, u"0"},
       {CommandButton1, {3630, 2100, 1140, 360}, u"ﾗｲﾝ全消去"},
@@ -74,7 +83,8 @@ void History::Design() {
     control->SetFont({fixed_pitch ? u"ＭＳ ゴシック" : u"ＭＳ Ｐゴシック", 9});
   }
   Label.Configure({.align = forms::Align::kCenter});
-  HSList.Configure({.style = forms::ListStyle::kExtended});
+  HSList.Configure({.style = forms::ListStyle::kExtended, .scrolls_to_widest = true});
+  List1.Configure({.scrolls_to_widest = true});
   HSList.SetTip({.balloon = true, .delay_ms = 100, .visible_ms = 1000});
   SetCancelButton(Close);
 
@@ -130,7 +140,8 @@ void History::FillLineList() {
 
   const int name_column = RoundedUpToEven(group_width + 1);
   const int layer_column = RoundedUpToEven(group_width + name_width + 4);
-  const int units_per_character = 2 * (GetDisplay().DialogBaseUnitPixels() / 4);
+  // In the units of a plain screen: the list enlarges its stops with its font.
+  const int units_per_character = 2 * (PlainDialogBaseUnit(GetDisplay()) / 4);
   HSList.SetTabStops({name_column * units_per_character, layer_column * units_per_character});
   HSList.SetScrollWidthPixels((layer_column + layer_width + 2) * kCharacterPixels);
 }

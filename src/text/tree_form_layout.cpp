@@ -108,6 +108,7 @@ void TreeForm::DesignList() {
       {FontShow2, {7980, 3180, 450, 300}, {}, kFontSizeTip},
       {UpDown2, {8430, 3180, 255, 300}, {}, kFontSizeTip},
   });
+  ListBox1.Configure({.scrolls_to_widest = true});
   ListBox1.SetTip(Balloon(u"この項目を選択し、右クリックで名称変更できます"));
   ConnectFontSizer({UpDown2, FontShow2, ListBox1, BaseSet_ListFont});
 

@@ -11,6 +11,7 @@ namespace tarvelo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 struct HistoryDialog : ChartTest {
@@ -53,6 +54,22 @@ TEST_F(HistoryDialog, ListsTheLinesThatAreLeftNewestFirst) {
   });
   EXPECT_EQ(Lines().back().text_box, u"");
   EXPECT_TRUE(ExcelIsUsable());
+}
+
+// The list scales its stops with its font, so they must not grow with the resolution too.
+TEST_F(HistoryDialog, SetsItsColumnsInTheUnitsOfAPlainScreen) {
+  ASSERT_THAT(Lines(), ElementsAre(Field(&Rireki_Row::group, u"Group 4"), testing::_,
+                                   Field(&Rireki_Row::group, u"Group 13")));
+  for (const double twips_per_pixel : {15.0, 12.0, 10.0}) {
+    display.twips_per_pixel = twips_per_pixel;
+    display.dialog_base_unit = static_cast<int>(120 / twips_per_pixel);
+    Open([&](History& dialog) {
+      // Names 8 bytes wide at most, process names 12 and layers 4.
+      EXPECT_THAT(dialog.HSList.TabStops(), ElementsAre(40, 96));
+      EXPECT_EQ(dialog.HSList.ScrollWidthPixels(), 180);
+      user::Click(dialog.Close);
+    });
+  }
 }
 
 TEST_F(HistoryDialog, DeletesTheSelectedLinesWithTheirNames) {

@@ -60,16 +60,19 @@ class WindowlessDisplay : public forms::Display {
   // For a test that cannot know what will come up. Where nothing is scripted, a question gets Yes,
   // an input box keeps what it offers and an open modal form is unloaded. Scripts may be left over.
   bool improvise = false;
+  // A plain screen; 10 twips a pixel and a base unit of 12 are a screen of 144 dots an inch.
+  double twips_per_pixel = 15;
+  int dialog_base_unit = 8;
 
   std::optional<forms::Color> PickColor(forms::Color start) override;
   void ReportError(const Error& error) override;
   void DoEvents() override { ++do_events_calls; }
   forms::Size ScreenSize() override { return screen; }
-  double TwipsPerPixel() override { return 15; }
+  double TwipsPerPixel() override { return twips_per_pixel; }
   // A full-width character is as wide as the font is high, and any other half that.
   int TextWidthPixels(TextView text, const forms::Font& font) override;
   int ScrollBarWidthPixels() override { return 17; }
-  int DialogBaseUnitPixels() override { return 8; }
+  int DialogBaseUnitPixels() override { return dialog_base_unit; }
   forms::Color ResolveColor(forms::Color color) override;
   std::vector<Text> FontNames() override { return font_names; }
   Text ForegroundTitle() override { return foreground_title; }

@@ -65,9 +65,7 @@ class ListPeer : public PeerOf<forms::ListBox> {
   void MirrorLook() override {
     const std::vector<int>& stops = model_.TabStops();
     Send(window_, LB_SETTABSTOPS, stops.size(), stops.data());
-    // Forms reckon this width from the size of a character on a plain screen.
-    Send(window_, LB_SETHORIZONTALEXTENT,
-         site_.surface.GetScale().Enlarged(model_.ScrollWidthPixels()));
+    MirrorScrollWidth();
     if (!HasTicks()) return;
     constexpr int kTwipsPerPoint = 20;
     constexpr int kLeading = 60;
@@ -75,7 +73,40 @@ class ListPeer : public PeerOf<forms::ListBox> {
     Send(window_, LB_SETITEMHEIGHT, 0, site_.surface.GetScale().Pixels(twips));
   }
 
-  void MirrorItems() override { rows_.Update(window_, model_); }
+  void MirrorItems() override {
+    rows_.Update(window_, model_);
+    if (model_.Options().scrolls_to_widest) MirrorScrollWidth();
+  }
+
+  // Forms reckon the scroll width from the size of a character on a plain screen, which the
+  // widest item, measured in the list's own font, may exceed at another resolution.
+  void MirrorScrollWidth() {
+    int width = site_.surface.GetScale().Enlarged(model_.ScrollWidthPixels());
+    if (model_.Options().scrolls_to_widest) width = std::max(width, WidestRow());
+    Send(window_, LB_SETHORIZONTALEXTENT, width);
+  }
+
+  // With a character's room to spare, as a list draws its text a little in from its edge.
+  int WidestRow() const {
+    const WindowDc dc{window_};
+    const Selected font{dc.Get(), reinterpret_cast<HFONT>(Send(window_, WM_GETFONT))};
+    SIZE letters{};
+    GetTextExtentPoint32W(dc.Get(), kLetters, static_cast<int>(std::size(kLetters)) - 1, &letters);
+    // The average character as the list reckons it, which its tab stops count in quarters.
+    const int character = (letters.cx / 26 + 1) / 2;
+    std::vector<int> stops = model_.TabStops();
+    for (int& stop : stops) stop = MulDiv(stop, character, 4);
+    int widest = 0;
+    for (const Text& item : model_.Items()) {
+      const DWORD size = GetTabbedTextExtentW(dc.Get(), Wide(item), static_cast<int>(item.size()),
+                                              static_cast<int>(stops.size()),
+                                              stops.empty() ? nullptr : stops.data());
+      widest = std::max(widest, static_cast<int>(LOWORD(size)));
+    }
+    return widest == 0 ? 0 : widest + character;
+  }
+
+  static constexpr wchar_t kLetters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
   void MirrorValue() override {
     const int index = model_.Index();

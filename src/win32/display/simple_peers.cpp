@@ -47,7 +47,15 @@ class PicturePeer : public PeerOf<forms::Picture> {
 
  private:
   bool IsPassive() const override { return true; }
-  WindowKind Describe() const override { return StaticWindow(SS_LEFT, model_.Options().border); }
+
+  // A sunken edge is light at the foot and right, where a white swatch would have none; a line
+  // inside it gives every side one.
+  WindowKind Describe() const override {
+    const forms::Border border = model_.Options().border;
+    WindowKind kind = StaticWindow(SS_LEFT, border);
+    if (border == forms::Border::kSunken) kind.style |= WS_BORDER;
+    return kind;
+  }
 };
 
 class FramePeer : public PeerOf<forms::Frame> {

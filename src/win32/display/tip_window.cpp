@@ -54,7 +54,10 @@ void TipWindow::Create() {
                          .lpszText = WideBuffer(tip_.text)};
   Send(window_, TTM_ADDTOOLW, 0, &tool);
   Send(window_, TTM_SETMAXTIPWIDTH, 0, kMaxWidthPixels);
-  Send(window_, TTM_SETTITLEW, static_cast<int>(tip_.icon), Wide(tip_.title));
+  // Even an empty title takes a band above the text.
+  if (!tip_.title.empty()) {
+    Send(window_, TTM_SETTITLEW, static_cast<int>(tip_.icon), Wide(tip_.title));
+  }
   Send(window_, TTM_SETTIPTEXTCOLOR, ToColorRef(tip_.fore_color, COLOR_INFOTEXT));
   Send(window_, TTM_SETTIPBKCOLOR, ToColorRef(tip_.back_color, COLOR_INFOBK));
   // The control takes sixteen bits of a time.

@@ -1,0 +1,76 @@
+' Pictures of the windows that need the workbench, for looking at by eye: the toolbar with a tip,
+' the mini toolbar, the list of lines with its tip, the loop warning and the key list. They go to
+' the folder that TARVELO_PICTURES names (scripts/screenshots.sh).
+Option Explicit
+Workbench.Include "../shared/drawing.vbs"
+
+Dim folder, commands, sheet, bar, line, row, history, names
+
+folder = CreateObject("WScript.Shell").Environment("PROCESS")("TARVELO_PICTURES")
+If folder = "" Then Workbench.Fail "TARVELO_PICTURES names no folder"
+
+Sub Picture(window, name)
+  window.Screenshot folder & "/" & name & ".png"
+End Sub
+
+Sub TakeLines(dialog)
+  Picture dialog, "History"
+  dialog.Hover "HSList", 20, 8
+  Workbench.Wait 600
+  Workbench.Screenshot folder & "/History-tip.png"
+  dialog.Click "キャンセル"
+End Sub
+
+Sub TakeWarning(warning)
+  Picture warning, "Attention"
+  warning.Click "対処方法"
+  Picture warning, "Attention-2"
+  warning.Click "進む"
+  Picture warning, "Attention-3"
+  warning.Click "進む"
+  Picture warning, "Attention-4"
+  warning.Click "再作図中止"
+End Sub
+
+Sub TakeKeys(list)
+  Picture list, "IppatsuList"
+  list.Click "閉じる"
+End Sub
+
+StartWithOwnOptions
+Set commands = CreateObject("Tarvelo.Func")
+Set sheet = Application.ActiveSheet
+Set bar = Workbench.Window("ToolBarForm1")
+Picture bar, "ToolBarForm1"
+bar.Hover "Check1"
+Workbench.Wait 1200
+Workbench.Screenshot folder & "/ToolBarForm1-tip.png"
+
+' A ring between two lines, with names and layers of the usual lengths, one name on two lines.
+SetOption "BASE", "ListInput", 0
+Application.Run "Three_Point_Line"
+sheet.Range("A1:AF24").ColumnWidth = 2
+For Each line In Array(Array(5, 3, 5, 5, 6), Array(5, 6, 3, 3, 12), Array(3, 12, 3, 5, 17), _
+                       Array(5, 6, 7, 7, 12), Array(7, 12, 7, 5, 17), Array(7, 12, 9, 9, 19))
+  DrawLine line(0), line(1), line(2), line(3), line(4)
+Next
+Set history = HistoryOf(sheet)
+names = Array("準備工", "杭打ち", "基礎" & vbLf & "配筋", "型枠組立", "打設", "養生")
+For row = 2 To 7
+  sheet.Cells(history.Cells(row, 2).Value, history.Cells(row, 3).Value).Value = names(row - 2)
+  history.Cells(row, 15).Value = "躯体" & (row Mod 2 + 1)
+Next
+
+Workbench.OnWindow "History", "TakeLines"
+commands.HistryShow
+
+sheet.Shapes(history.Cells(3, 1).Value).Select
+Workbench.OnWindow "Attention", "TakeWarning"
+commands.AI_SAISAKUZU
+
+Workbench.OnWindow "IppatsuList", "TakeKeys"
+bar.Keys "{HOME}"
+
+bar.RightClick "Text1"
+Picture Workbench.Window("ToolBarForm_mini"), "ToolBarForm_mini"
+Workbench.Echo Workbench.Messages
