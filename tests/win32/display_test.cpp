@@ -327,6 +327,47 @@ TEST_F(DisplayTest, ABalloonComesUpWhereThePointerRests) {
   EXPECT_FALSE(tip_is_up());
 }
 
+TEST_F(DisplayTest, ATipWithoutATitleIsNoTallerThanItsText) {
+  const auto tip_height = [&](TextView title) {
+    forms::CTooltip balloon;
+    balloon.SetTipText(u"一行目");
+    balloon.SetTitle(title);
+    balloon.SetIcon(forms::TipIcon::kInformation);
+    balloon.Create(form);
+    PointAt(form, {20, 300});
+    const auto tip = [] { return FindWindowW(TOOLTIPS_CLASSW, nullptr); };
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(tip()); }));
+    RECT area{};
+    GetWindowRect(tip(), &area);
+    balloon.Destroy();
+    PointAt(form, {20, 20});
+    return area.bottom - area.top;
+  };
+  form.Show();
+  const int untitled = tip_height(u"");
+  const int titled = tip_height(u"題名");
+  EXPECT_LT(untitled * 3, titled * 2);
+}
+
+TEST_F(DisplayTest, AListScrollsSidewaysToItsWidestItem) {
+  form.Show();
+  const HWND list = WindowOf(form.List);
+  form.List.Configure({.scrolls_to_widest = true});
+  const Text widest = u"とても長い定型文字：第３工区　鉄骨建方及び本締め（ボルト検査を含む）";
+  form.List.SetItems({u"短い", widest});
+  const win32::WindowDc dc{list};
+  const win32::Selected font{dc.Get(), reinterpret_cast<HFONT>(Send(list, WM_GETFONT))};
+  SIZE size{};
+  GetTextExtentPoint32W(dc.Get(), win32::Wide(widest), static_cast<int>(widest.size()), &size);
+  RECT inside{};
+  GetClientRect(list, &inside);
+  ASSERT_GT(size.cx, inside.right);
+  EXPECT_GE(Send(list, LB_GETHORIZONTALEXTENT), size.cx);
+
+  form.List.SetItems({u"短い"});
+  EXPECT_LT(Send(list, LB_GETHORIZONTALEXTENT), inside.right);
+}
+
 // Wine does not count GDI objects, but tells the kind of whatever is in a slot of their table.
 int CountGdiObjects() {
   const int counted = static_cast<int>(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS));
