@@ -70,7 +70,7 @@ void Peer::MirrorFont() {
 }
 
 void Peer::MirrorPlace() {
-  const RECT area = site_.surface.GetScale().Pixels(control_.BoundsInForm());
+  const RECT area = WindowArea(site_.surface.GetScale().Pixels(control_.BoundsInForm()));
   if (!EqualRect(&place_, &area)) {
     place_ = area;
     SetWindowPos(window_, nullptr, area.left, area.top, WidthOf(area), WindowHeight(HeightOf(area)),

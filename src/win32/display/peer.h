@@ -73,16 +73,18 @@ class Peer {
   // The system colour behind the text, or nothing where the backdrop shows through.
   virtual std::optional<int> UsualBackground() const { return std::nullopt; }
   virtual int WindowHeight(int wanted) const { return wanted; }
+  // Where the window goes, given where the form has the control.
+  virtual RECT WindowArea(RECT wanted) const { return wanted; }
 
   // Shows what the form has made of the user's input, if it is still there.
   void Settle();
+  void MirrorPlace();
 
   Site& site_;
   HWND window_ = nullptr;
 
  private:
   void MirrorFont();
-  void MirrorPlace();
 
   forms::Control& control_;
   RECT place_{};

@@ -33,6 +33,42 @@ class LabelPeer : public PeerOf<forms::Label> {
                         options.border);
   }
 
+  void MirrorLook() override {
+    ShowText(window_, model_.Caption());
+    MirrorPlace();
+  }
+
+  // The text of a label of one line is a little wider at some resolutions than the form reckons,
+  // and it would wrap out of sight. Such a label grows away from its alignment, as far as needed.
+  RECT WindowArea(RECT wanted) const override {
+    const Text& caption = model_.Caption();
+    if (caption.empty() || caption.find(u'\n') != Text::npos) return wanted;
+    const WindowDc dc{window_};
+    const Selected font{dc.Get(), reinterpret_cast<HFONT>(Send(window_, WM_GETFONT))};
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc.Get(), &metrics);
+    if (HeightOf(wanted) >= 2 * metrics.tmHeight) return wanted;
+    RECT text{};
+    DrawTextW(dc.Get(), Wide(caption), -1, &text,
+              DT_CALCRECT | DT_SINGLELINE | (model_.Options().mnemonic ? 0U : DT_NOPREFIX));
+    const int missing =
+        WidthOf(text) + (model_.Options().border != forms::Border::kNone ? 4 : 0) - WidthOf(wanted);
+    if (missing <= 0) return wanted;
+    switch (model_.Options().align) {
+      case forms::Align::kLeft:
+        wanted.right += missing;
+        break;
+      case forms::Align::kCenter:
+        wanted.left -= missing / 2;
+        wanted.right += missing - missing / 2;
+        break;
+      case forms::Align::kRight:
+        wanted.left -= missing;
+        break;
+    }
+    return wanted;
+  }
+
   std::optional<LRESULT> Intercept(const Message& message) override {
     if (message.id != WM_SETCURSOR || !model_.Options().hand_pointer) return std::nullopt;
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
