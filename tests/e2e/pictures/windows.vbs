@@ -1,5 +1,5 @@
 ' Pictures of the windows that need the workbench, for looking at by eye: the toolbar with a tip,
-' the mini toolbar, the list of lines with its tip, the loop warning and the key list. They go to
+' the mini toolbar, the list of lines with its tip, the loop warning, the phrase picker with phrases and the key list. They go to
 ' the folder that TARVELO_PICTURES names (scripts/screenshots.sh).
 Option Explicit
 Workbench.Include "../shared/drawing.vbs"
@@ -30,6 +30,12 @@ Sub TakeWarning(warning)
   warning.Click "進む"
   Picture warning, "Attention-4"
   warning.Click "再作図中止"
+End Sub
+
+Sub TakePhrases(picker)
+  picker.Choose "TreeView1", "文書作成例"
+  Picture picker, "TreeForm-phrases"
+  picker.Click "無記入"
 End Sub
 
 Sub TakeKeys(list)
@@ -67,6 +73,9 @@ commands.HistryShow
 sheet.Shapes(history.Cells(3, 1).Value).Select
 Workbench.OnWindow "Attention", "TakeWarning"
 commands.AI_SAISAKUZU
+
+Workbench.OnWindow "TreeForm", "TakePhrases"
+commands.Show_Advanced_Input_form
 
 Workbench.OnWindow "IppatsuList", "TakeKeys"
 bar.Keys "{HOME}"
