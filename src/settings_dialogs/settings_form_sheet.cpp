@@ -45,6 +45,8 @@ void NetWork::ConnectSheetPage() {
     if (!filling_) 列数確認();
   };
   列の基本単位Combo.on_lost_focus = [this] {
+    // The way out checks nothing.
+    if (Cancel.HasFocus()) return;
     Accept(分割数, DivisionAfterUnitChange(Fit()));
     列数確認();
   };

@@ -127,6 +127,13 @@ TEST_F(SettingsForm, CancelAndEscapeLeaveWithoutCheckingAnyField) {
       }
     }
   }
+  // Leaving the unit list would check the division against it.
+  Open(NetWork::kSheetPage);
+  user::Fill(form.分割数, u"25");
+  user::Choose(form.列の基本単位Combo, u"月");
+  user::Click(form.Cancel);
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_THAT(Told(), IsEmpty());
 }
 
 TEST_F(SettingsForm, EnterSavesUnlessItMovesOnFromAField) {
