@@ -12,6 +12,8 @@ namespace tarvelo {
 namespace {
 
 constexpr TextView kInstallationKey = u"Software\\Tarvelo2002";
+// A slip of the finger in the count must not keep Excel busy for minutes: more is damage.
+constexpr int32_t kMostRounds = 1'000'000;
 
 Text InstallationValue(Session& session, TextView name) {
   return session.system.RegistryText(RegistryRoot::kLocalMachine, kInstallationKey, name, {})
@@ -42,8 +44,10 @@ bool IsAccessCode(Session& session, TextView answer) {
   const Text& hash = stored[2];
   bool matches = false;
   CarryOn([&] {
-    matches = ToInt32(rounds) > 0 && session.system.SaltedHash(ToUtf8(answer), BytesOf(salt),
-                                                               ToInt32(rounds)) == BytesOf(hash);
+    const int32_t count = ToInt32(rounds);
+    matches = count > 0 && count <= kMostRounds &&
+              session.system.SaltedHash(ToUtf8(answer), BytesOf(salt),
+                                        static_cast<uint32_t>(count)) == BytesOf(hash);
   });
   return matches;
 }
