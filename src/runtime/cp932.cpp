@@ -20,6 +20,9 @@ constexpr int kLastTrail = 0xFC;
 constexpr int kNoTrail = 0x7F;
 constexpr char16_t kUnused = u'.';
 
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
 bool IsLead(int byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 
 // Both directions, indexed by code and by character; 0 where there is no counterpart.
@@ -89,7 +92,10 @@ bool IsDoubleByte(char16_t character) { return Cp932Code(character).value_or(0) 
 
 std::string ToCp932(TextView text) {
   std::string bytes;
-  for (const char16_t character : text) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    const char16_t character = text[at];
+    // A character beyond the basic plane is one character, and the code page has none of them.
+    if (IsHighSurrogate(character) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) ++at;
     const uint16_t code = Cp932Code(character).value_or('?');
     if (code > 0xFF) bytes += static_cast<char>(code >> 8);
     bytes += static_cast<char>(code & 0xFF);

@@ -26,6 +26,7 @@ TEST(Cp932, FollowsWindowsWithoutBestFit) {
   EXPECT_EQ(ToCp932(u"表ｿ\\～①髙Ⅰ∵"), "\x95\x5C\xBF\x5C\x81\x60\x87\x40\xFB\xFC\x87\x54\x81\xE6");
   EXPECT_EQ(FromCp932("\x83\x5C\xEE\xE0\xF0\x40"), u"ソ髙\uE000");
   EXPECT_EQ(ToCp932(u"é¥"), "??");
+  EXPECT_EQ(ToCp932(u"a𠮷b\xD842"), "a?b?");
   EXPECT_EQ(FromCp932("\x83,\x83"), u"・,・");
 }
 
@@ -44,6 +45,59 @@ TEST_F(TextFile, AppendsAfterAnUnfinishedLine) {
   files.Put(path, "a");
   AppendLines(files, path, lines);
   EXPECT_EQ(files.Peek(path), "a\r\n\x95\x5C\r\n\r\n");
+}
+
+TEST_F(TextFile, ReadsUtf8AndWritesCodePage932) {
+  struct Case {
+    std::string_view bytes;
+    std::vector<Text> lines;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF画層1\r\n𠮷\r\n", {u"画層1", u"𠮷"}},
+      {"1,\xE7\x94\xBB\xE5\xB1\xA4\n", {u"1,画層"}},
+      {"\xEF\xBB\xBF"
+       "abc",
+       {u"abc"}},
+      // Plain ASCII, and code page 932 that is no valid UTF-8 or only looks like an overlong form.
+      {"1,abc\r\n", {u"1,abc"}},
+      {"\x89\xE6\x91\x77\r\n", {u"画層"}},
+      {"\xE0\x80\xAF\r\n", {u"烙ｯ"}},
+  };
+  for (const Case& each : cases) {
+    files.Put(path, each.bytes);
+    EXPECT_EQ(ReadLines(files, path), each.lines) << each.bytes;
+  }
+  WriteLines(files, path, cases[0].lines);
+  EXPECT_EQ(files.Peek(path), "\x89\xE6\x91\x77\x31\r\n?\r\n");
+  files.Put(path, "\xEF\xBB\xBF表");
+  AppendLines(files, path, cases[0].lines);
+  EXPECT_EQ(files.Peek(path), "\x95\x5C\r\n\x89\xE6\x91\x77\x31\r\n?\r\n");
+}
+
+TEST_F(TextFile, ARewriteKeepsWhatItsReaderPassedOver) {
+  const auto is_data = [](TextView line) { return line.starts_with(u"1,"); };
+  const std::vector<Text> data{u"1,a", u"1,b"};
+  files.Put(path,
+            "\xFF\x83\r\n1,x\r\n\r\n\x83\xFF\r\n1,y\r\n1,z\r"
+            "last");
+  RewriteLines(files, path, data, is_data, PassedOver::kInTheirPlace);
+  EXPECT_EQ(files.Peek(path), "\xFF\x83\r\n1,a\r\n\x83\xFF\r\n1,b\r\nlast\r\n");
+  RewriteLines(files, path, data, is_data, PassedOver::kAtTheEnd);
+  EXPECT_EQ(files.Peek(path), "1,a\r\n1,b\r\n\xFF\x83\r\n\x83\xFF\r\nlast\r\n");
+  files.Put(path, "\xEF\xBB\xBF画層,1\r\n");
+  RewriteLines(files, path, data, is_data, PassedOver::kInTheirPlace);
+  EXPECT_EQ(files.Peek(path), "\x89\xE6\x91\x77,1\r\n1,a\r\n1,b\r\n");
+  files.Remove(path);
+  RewriteLines(files, path, data, is_data, PassedOver::kInTheirPlace);
+  EXPECT_EQ(files.Peek(path), "1,a\r\n1,b\r\n");
+}
+
+TEST_F(TextFile, ReplacesThroughAShortNameInTheSameFolder) {
+  const Text deep = u"\\" + Text(200, u'a') + u"\\祭日設定.ini";
+  files.PutFolder(deep.substr(0, deep.rfind(u'\\')));
+  WriteLines(files, deep, lines);
+  ASSERT_THAT(files.written, ElementsAre(deep.substr(0, deep.rfind(u'\\')) + u"\\~tv.tmp"));
+  EXPECT_LE(files.written[0].size(), deep.size());
 }
 
 TEST_F(TextFile, StaysWholeWhenAWriteFails) {

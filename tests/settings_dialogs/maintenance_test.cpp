@@ -81,8 +81,8 @@ TEST_F(Maintenance, OnlyTheInstallationsCodeOpensTheReport) {
   Report(u"");
   Report();
   // The memory port keeps only the low byte of the count, so the last one would match.
-  for (const TextView damaged : {u"123456789", u"::", u"7:ABCD:", u"x:ABCD:31",
-                                 u"1048583:ABCD:313233343536373839abcd07"}) {
+  for (const TextView damaged :
+       {u"123456789", u"::", u"7:ABCD:", u"x:ABCD:31", u"1048583:ABCD:313233343536373839abcd07"}) {
     SetCodeHash(damaged);
     Report();
   }
