@@ -15,6 +15,8 @@ constexpr char16_t kSeparator = u',';
 
 Text LayerFilePath(Session& session) { return DataFilePath(session, kFileName); }
 
+bool IsLayerLine(TextView line) { return line.size() >= 2 && line[1] == kSeparator; }
+
 Text Format(const LayerListLine& layer) { return Text{layer.flag, kSeparator} + layer.name; }
 
 std::vector<LayerListLine> DefaultLayers() {
@@ -41,7 +43,7 @@ std::vector<LayerListLine> ReadLayerFile(Session& session) {
   if (!LayerFileExists(session)) WriteLayerFile(session, DefaultLayers());
   std::vector<LayerListLine> layers;
   for (const Text& line : ReadLines(session.system.Files(), LayerFilePath(session))) {
-    if (line.size() >= 2 && line[1] == kSeparator) layers.push_back({line[0], line.substr(2)});
+    if (IsLayerLine(line)) layers.push_back({line[0], line.substr(2)});
   }
   return layers;
 }
@@ -49,7 +51,8 @@ std::vector<LayerListLine> ReadLayerFile(Session& session) {
 void WriteLayerFile(Session& session, std::span<const LayerListLine> layers) {
   std::vector<Text> lines;
   for (const LayerListLine& layer : layers) lines.push_back(Format(layer));
-  WriteLines(session.system.Files(), LayerFilePath(session), lines);
+  RewriteLines(session.system.Files(), LayerFilePath(session), lines, IsLayerLine,
+               PassedOver::kInTheirPlace);
 }
 
 void AppendToLayerFile(Session& session, TextView name) {

@@ -28,6 +28,7 @@ bool LayerFileExists(Session& session);
 // The layers in file order; lines of any other form are skipped. A missing file is first created
 // with the five default layers.
 std::vector<LayerListLine> ReadLayerFile(Session& session);
+// Lines of any other form stay where they were among the layers.
 void WriteLayerFile(Session& session, std::span<const LayerListLine> layers);
 // Adds a shown layer at the end.
 void AppendToLayerFile(Session& session, TextView name);

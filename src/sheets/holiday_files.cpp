@@ -11,6 +11,8 @@ namespace {
 struct HolidayFile {
   TextView name;
   std::span<const TextView> defaults;
+  // Whether the file's reader takes the line.
+  bool (*is_entry)(TextView line);
 };
 
 // The second and fourth Saturday, and every Sunday.
@@ -23,16 +25,35 @@ constexpr TextView kDefaultPublicHolidays[] = {
     u"1103      文化の日",   u"1123      勤労感謝の日", u"1223      天皇誕生日"};
 constexpr TextView kDefaultSpecialLeave[] = {u"0707      創立記念日", u"1228-0103 現場休暇"};
 
-constexpr HolidayFile kWeekendFile{u"土日設定.ini", kDefaultWeekends};
-constexpr HolidayFile kPublicHolidayFile{u"祭日設定.ini", kDefaultPublicHolidays};
-constexpr HolidayFile kSpecialLeaveFile{u"特休設定.ini", kDefaultSpecialLeave};
+bool IsWeekendRule(TextView line) {
+  const Text text{line};
+  const Weekends rule = ParseWeekends({&text, 1});
+  return rule.SaturdayWeeks != Weeks{} || rule.SundayWeeks != Weeks{};
+}
+
+bool IsPublicHoliday(TextView line) {
+  const Text text{line};
+  return !ParsePublicHolidays({&text, 1}).empty();
+}
+
+bool IsSpecialLeave(TextView line) {
+  const Text text{line};
+  return !ParseSpecialLeave({&text, 1}).empty();
+}
+
+constexpr HolidayFile kWeekendFile{u"土日設定.ini", kDefaultWeekends, IsWeekendRule};
+constexpr HolidayFile kPublicHolidayFile{u"祭日設定.ini", kDefaultPublicHolidays, IsPublicHoliday};
+constexpr HolidayFile kSpecialLeaveFile{u"特休設定.ini", kDefaultSpecialLeave, IsSpecialLeave};
 
 std::vector<Text> Read(Session& session, const HolidayFile& file) {
   return ReadLines(session.system.Files(), DataFilePath(session, file.name));
 }
 
+// Lines that the reader passed over go after the entries, which the calendar keeps in its own
+// order.
 void Write(Session& session, const HolidayFile& file, const std::vector<Text>& lines) {
-  WriteLines(session.system.Files(), DataFilePath(session, file.name), lines);
+  RewriteLines(session.system.Files(), DataFilePath(session, file.name), lines, file.is_entry,
+               PassedOver::kAtTheEnd);
 }
 
 // An empty list is stored as one empty line.

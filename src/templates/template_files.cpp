@@ -6,6 +6,7 @@
 
 #include "core/folders.h"
 #include "core/session.h"
+#include "forms/display.h"
 #include "runtime/convert.h"
 #include "runtime/text_file.h"
 
@@ -119,7 +120,10 @@ void HINAGATA_INI_CREATE(const DataFolder& folder, Date today) {
 TemplateData INI_DATA_CHEAK_AND_CREATE(Session& session, TemplateKind kind) {
   const DataFolder folder{session};
   const Date today = session.system.Today();
-  HINAGATA_INI_CREATE(folder, today);
+  // The dialog can still open from what is there: the defaults, or an older month file.
+  if (const auto failure = CarryOn([&] { HINAGATA_INI_CREATE(folder, today); })) {
+    session.display.Message(failure->Description(), u"エラー", forms::Icon::kError);
+  }
 
   TemplateData data{
       folder.Has(FileOf(kind)) ? folder.Read(FileOf(kind)) : DefaultFields(kind, today),
@@ -136,10 +140,19 @@ TemplateData INI_DATA_CHEAK_AND_CREATE(Session& session, TemplateKind kind) {
 }
 
 // The goals go first, since the month file may still hold the only copy of some.
+// Lines below the week's fields have no field to show them, and are written back after them. Those
+// below the month's were shown as goals.
 void INI_DATA_SAVE(Session& session, TemplateKind kind, const TemplateData& data) {
   const DataFolder folder{session};
+  Lines fields = data.fields;
+  if (kind == TemplateKind::kWeek && folder.Has(kWeekFile)) {
+    Lines old = folder.Read(kWeekFile);
+    fields.resize(std::max(fields.size(), size_t{week_field::kCount}));
+    const Lines surplus = TakeSurplus(old, week_field::kCount);
+    fields.insert(fields.end(), surplus.begin(), surplus.end());
+  }
   folder.Write(kGoalFile, data.goals);
-  folder.Write(FileOf(kind), data.fields);
+  folder.Write(FileOf(kind), fields);
 }
 
 }  // namespace tarvelo

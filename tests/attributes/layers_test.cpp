@@ -105,7 +105,8 @@ TEST_F(LayersTest, OkSavesOrderAndTicksAndShowsTheLinesByThem) {
     user::Up(dialog.SB);
   });
 
-  EXPECT_EQ(DataFile(kLayerFile), Lines({u"1,A", u"0,B,b", u"0,C", u"0,"}));
+  // The line that is no layer keeps its place.
+  EXPECT_EQ(DataFile(kLayerFile), Lines({u"1,A", u"10,x", u"0,B,b", u"0,C", u"0,"}));
   EXPECT_EQ(Shapes(), "ss hh ss ss dh hh");
   EXPECT_EQ(LineGet_Layer(session), u"C");
   EXPECT_EQ(reloads, 1);

@@ -123,7 +123,8 @@ TEST_F(HolidayDialog, PublicHolidaysAreKeptInOrder) {
     EXPECT_EQ(dialog.Text1.Value(), u"文化|の日");
   });
   EXPECT_EQ(DataFile(u"祭日設定.ini"),
-            u"0044      表\r\n0131      表\r\n0162      成人の日\r\n1103      文化|の日\r\n");
+            u"0044      表\r\n0131      表\r\n0162      成人の日\r\n1103      文化|の日\r\n"
+            u"ごみ\r\n");
 }
 
 TEST_F(HolidayDialog, BadPublicHolidaysAreRefused) {

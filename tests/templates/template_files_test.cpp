@@ -35,10 +35,29 @@ TEST_F(TemplateFiles, FirstUseWritesTheDefaults) {
 
 TEST_F(TemplateFiles, AnOlderMonthFileIsSplitWithoutRiskToItsGoals) {
   const Text older = kFifteenLines + u"甲\r\n\r\n乙\r\n";
+  const auto expect_read_as_it_was = [&](TextView refusal) {
+    const TemplateData month = Month();
+    EXPECT_THAT(month.fields, SizeIs(15));
+    EXPECT_THAT(month.goals, ElementsAre(u"甲", u"乙"));
+    EXPECT_THAT(display.messages,
+                ElementsAre(forms::MessageRequest{Text{refusal}, u"エラー", forms::Buttons::kOk,
+                                                  forms::Icon::kError}));
+    EXPECT_EQ(DataFile(kMonthFile), older);
+    display.messages.clear();
+  };
+  // Alone, and read-only: the other two files are made, and the dialog still opens.
   PutDataFile(kMonthFile, older);
+  system.files.SetReadOnly(DataPath(kMonthFile));
+  expect_read_as_it_was(u"書き込みできません。");
+  EXPECT_EQ(DataFile(kGoalFile), u"甲\r\n乙\r\n");
+  EXPECT_THAT(Month().goals, ElementsAre(u"甲", u"乙"));
+  EXPECT_THAT(display.messages, IsEmpty());
+
+  system.files.SetReadOnly(DataPath(kMonthFile), false);
+  system.files.Remove(DataPath(kGoalFile));
+  system.files.Remove(DataPath(kWeekFile));
   system.files.disk_full = true;
-  EXPECT_NE(ErrorOf([&] { Month(); }), 0);
-  EXPECT_EQ(DataFile(kMonthFile), older);
+  expect_read_as_it_was(u"ファイルにアクセスできません。");
 
   system.files.disk_full = false;
   EXPECT_THAT(Week().fields,
