@@ -3,6 +3,7 @@
 
 #include "core/session.h"
 #include "forms/display.h"
+#include "runtime/error.h"
 #include "runtime/text_file.h"
 
 namespace tarvelo {
@@ -46,8 +47,11 @@ Text DataFolderPath(Session& session) {
   return JoinPath(Utility_MyDocuments_Path(session), kDataFolderName);
 }
 
+// Without the documents folder the data folder would be made at the root of the drive, where every
+// user of the machine would share it.
 Text HozonData_Folder_Get(Session& session) {
   Text path = DataFolderPath(session);
+  if (LacksItsFolder(path)) throw Error(kPathNotFound);
   FileSystem& files = session.system.Files();
   if (!files.FolderExists(path)) files.MakeFolder(path);
   return path;

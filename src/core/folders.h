@@ -20,7 +20,7 @@ Text Utility_Program_Folder(Session& session);
 
 // The data folder's path, whether or not it exists.
 Text DataFolderPath(Session& session);
-// The data folder, made when it is missing.
+// The data folder, made when it is missing. Fails when the documents folder cannot be found.
 Text HozonData_Folder_Get(Session& session);
 // The path of a file in that folder.
 Text DataFilePath(Session& session, TextView name);

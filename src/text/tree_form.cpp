@@ -27,13 +27,13 @@ void ReportFileTrouble(Session& session) {
 
 void TreeForm::OnLoad() {
   contents_ = {};
-  bool has_data = false;
-  CarryOn([&] {
+  // A file without data lines is no trouble: it reads as an empty tree.
+  const auto failure = CarryOn([&] {
     ShowFontSizes();
     FileOf(session_).CreateIfMissing();
-    has_data = !CreatList_Form_File().empty();
+    CreatList_Form_File();
   });
-  if (!has_data) ReportFileTrouble(session_);
+  if (failure) ReportFileTrouble(session_);
 }
 
 std::vector<PhraseEntry> TreeForm::CreatList_Form_File() const { return FileOf(session_).Read(); }

@@ -46,5 +46,12 @@ TEST_F(Folders, RunNothingFromTheRootOfTheDrive) {
               ElementsAre(kNoHelp, u"shfolder.dllをインストールして下さい。"));
 }
 
+TEST_F(Folders, MakeNoDataFolderAtTheRootOfTheDrive) {
+  system.folders[SpecialFolder::kDocuments] = u"";
+  EXPECT_EQ(ErrorOf([&] { HozonData_Folder_Get(session); }), kPathNotFound);
+  EXPECT_EQ(ErrorOf([&] { DataFilePath(session, u"土日設定.ini"); }), kPathNotFound);
+  EXPECT_FALSE(system.files.FolderExists(u"\\ソルネア保存データ"));
+}
+
 }  // namespace
 }  // namespace tarvelo::test

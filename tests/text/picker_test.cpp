@@ -272,7 +272,7 @@ TEST_F(Picker, AFileWithoutDataGivesAnEmptyTreeThatCanBeFilled) {
   });
   WriteTemporary(u"t");
   EXPECT_THAT(Close(), ElementsAre(u"新規項目(1)\\", u"臨時入力\\t|"));
-  EXPECT_THAT(display.messages, ElementsAre(kCannotSave));
+  EXPECT_THAT(display.messages, IsEmpty());
 }
 
 TEST_F(Picker, NeitherAFailedReadNorAFailedWriteHarmsTheFile) {
