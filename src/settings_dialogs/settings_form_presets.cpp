@@ -38,7 +38,8 @@ void NetWork::NetWork_ZokuseiListLoad() {
   if (names.empty()) names.emplace_back(kNoItems);
   ListBox2.SetItems(names);
   ListBox2.SetIndex(0);
-  const bool has_presets = names.front() != kNoItems;
+  // A line without a name is listed under the same placeholder, but is a preset all the same.
+  const bool has_presets = !ZokuseiTable().empty();
   del.SetEnabled(has_presets);
   Rename.SetEnabled(has_presets);
   SB.SetEnabled(has_presets);
@@ -63,10 +64,11 @@ void NetWork::ReloadAndFollow(int index) {
 }
 
 // The line page follows what the preset changes, or else OK would store the old arrowheads again.
+// A damaged preset applies up to its first bad field: the list's command has still succeeded.
 void NetWork::ApplyChosenPreset() {
   std::vector<Text> before;
   for (const StoredList& each : StoredLists()) before.push_back(ReadSetting(session_, each.key));
-  Zokusei_Combo_Apply(session_);
+  CarryOn([this] { Zokusei_Combo_Apply(session_); });
   for (auto old = before.begin(); const auto& [list, key] : StoredLists()) {
     if (ReadSetting(session_, key) != *old++) ShowStoredChoice(session_, key, list);
   }

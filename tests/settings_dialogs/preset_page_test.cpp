@@ -127,6 +127,24 @@ TEST_F(PresetPage, ALineWithoutACommaKeepsItsPlaceAndItsText) {
   EXPECT_THAT(PresetLines(), ElementsAre(NumberedPreset(u"1"), u"メモ", NumberedPreset(u"4")));
 }
 
+TEST_F(PresetPage, DamagedLinesMoveLikeTheOthers) {
+  const Text short_line = PresetLine({{1, u"短"}, {10, u"x"}});
+  PutPresets({NumberedPreset(u"1"), u"メモ", short_line, NumberedPreset(u"4")});
+  Select(0);
+  for (int step = 0; step < 3; ++step) user::Down(form.SB);
+  EXPECT_THAT(PresetLines(),
+              ElementsAre(u"メモ", short_line, NumberedPreset(u"4"), NumberedPreset(u"1")));
+  EXPECT_TRUE(DataFile(kKeyFile).starts_with(Lines({u"F1:3", u"F2:0", u"F3:1", u"F4:898"})));
+  user::Choose(form.ListBox2, 1);
+  user::Up(form.SB);
+  user::Down(form.SB);
+  user::Down(form.SB);
+  EXPECT_THAT(PresetLines(),
+              ElementsAre(u"メモ", NumberedPreset(u"4"), short_line, NumberedPreset(u"1")));
+  EXPECT_EQ(Listed(), u"設定項目なし 4 短 1 @短");
+  EXPECT_THAT(Told(), IsEmpty());
+}
+
 TEST_F(PresetPage, OnlyTheResetWorksOnAnEmptyFile) {
   PutPresets({});
   Open(NetWork::kPresetPage);
