@@ -79,6 +79,7 @@ void MemoryFiles::MakeFolder(TextView path) {
 }
 
 std::string MemoryFiles::ReadBytes(TextView path) {
+  if (folders_.contains(ToLower(path))) throw Error(kPermissionDenied);
   if (!FileExists(path)) throw Error(FolderExists(Parent(path)) ? kFileNotFound : kPathNotFound);
   if (unreadable_.contains(ToLower(path))) throw Error(kPermissionDenied);
   return Peek(path);
@@ -131,7 +132,10 @@ void MemoryFiles::CheckWritable(TextView path) {
   if (failing_change > 0 && --failing_change == 0) throw Error(kFileAccessError);
   const Text parent = ToLower(Parent(path));
   if (!parent.empty() && !folders_.contains(parent)) throw Error(kPathNotFound);
-  if (read_only_.contains(ToLower(path))) throw Error(kPermissionDenied);
+  // Windows refuses to open or replace a folder as a file.
+  if (read_only_.contains(ToLower(path)) || folders_.contains(ToLower(path))) {
+    throw Error(kPermissionDenied);
+  }
 }
 
 MemorySystem::MemorySystem()

@@ -46,7 +46,8 @@ class MemoryFiles : public FileSystem {
   // In lower case.
   std::vector<Text> Paths() const;
 
-  // Obstacles. A read-only file can be neither written, replaced nor removed.
+  // Obstacles. A read-only file can be neither written, replaced nor removed, and a folder can be
+  // neither read nor written as a file.
   void SetUnreadable(TextView path, bool on = true);
   void SetReadOnly(TextView path, bool on = true);
   // Every write fails half way.
