@@ -92,12 +92,15 @@ TEST_F(TextFile, ARewriteKeepsWhatItsReaderPassedOver) {
   EXPECT_EQ(files.Peek(path), "1,a\r\n1,b\r\n");
 }
 
+// A file whose path just fits can be replaced.
 TEST_F(TextFile, ReplacesThroughAShortNameInTheSameFolder) {
-  const Text deep = u"\\" + Text(200, u'a') + u"\\祭日設定.ini";
-  files.PutFolder(deep.substr(0, deep.rfind(u'\\')));
+  const Text folder = u"C:\\" + Text(259 - 3 - 9, u'a');
+  const Text deep = folder + u"\\祭日設定.ini";
+  ASSERT_EQ(deep.size(), 259U);
+  files.PutFolder(folder);
   WriteLines(files, deep, lines);
-  ASSERT_THAT(files.written, ElementsAre(deep.substr(0, deep.rfind(u'\\')) + u"\\~tv.tmp"));
-  EXPECT_LE(files.written[0].size(), deep.size());
+  EXPECT_THAT(files.written, ElementsAre(folder + u"\\~tv.tmp"));
+  EXPECT_EQ(files.Peek(deep), "\x95\x5C\r\n\r\n");
 }
 
 TEST_F(TextFile, StaysWholeWhenAWriteFails) {

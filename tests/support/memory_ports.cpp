@@ -130,6 +130,9 @@ void MemoryFiles::SetReadOnly(TextView path, bool on) { Mark(read_only_, path, o
 
 void MemoryFiles::CheckWritable(TextView path) {
   if (failing_change > 0 && --failing_change == 0) throw Error(kFileAccessError);
+  // Windows' limit for a path without the long-path prefix, its final null aside.
+  constexpr size_t kLongestPath = 259;
+  if (path.size() > kLongestPath) throw Error(kPathNotFound);
   const Text parent = ToLower(Parent(path));
   if (!parent.empty() && !folders_.contains(parent)) throw Error(kPathNotFound);
   // Windows refuses to open or replace a folder as a file.

@@ -47,7 +47,7 @@ class MemoryFiles : public FileSystem {
   std::vector<Text> Paths() const;
 
   // Obstacles. A read-only file can be neither written, replaced nor removed, and a folder can be
-  // neither read nor written as a file.
+  // neither read nor written as a file. No path may be longer than Windows allows.
   void SetUnreadable(TextView path, bool on = true);
   void SetReadOnly(TextView path, bool on = true);
   // Every write fails half way.

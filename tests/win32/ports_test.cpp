@@ -1,6 +1,9 @@
 // Values across COM, and the ports against the real registry and file system.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "runtime/scope.h"
 #include "runtime/text_file.h"
 #include "win32/dispatch_object.h"
@@ -133,6 +136,52 @@ TEST(WindowsSystem, ReplacesFilesButNotReadOnlyOnes) {
   SetFileAttributesW(Wide(path), FILE_ATTRIBUTE_READONLY);
   EXPECT_EQ(ErrorOf([&] { ReplaceBytes(files, path, "new"); }), kPermissionDenied);
   EXPECT_EQ(files.ReadBytes(path), large);
+}
+
+// The names in a folder, other than "." and "..".
+std::vector<Text> NamesIn(const Text& folder) {
+  std::vector<Text> names;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW(Wide(JoinPath(folder, u"*")), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const Text name = FromWide(found.cFileName);
+    if (name != u"." && name != u"..") names.push_back(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
+TEST(WindowsSystem, ReplacesAFileWhosePathJustFitsButNoFolder) {
+  WindowsSystem system;
+  FileSystem& files = system.Files();
+  const Text documents = system.FolderPath(SpecialFolder::kDocuments).value();
+  const Text name = u"土日設定.ini";
+  // The file's path has 259 characters, the most that Windows takes without a long-path prefix.
+  const Text folder = JoinPath(documents, Text(258 - documents.size() - 1 - name.size(), u'd'));
+  const Text path = JoinPath(folder, name);
+  ASSERT_EQ(path.size(), 259U);
+  files.MakeFolder(folder);
+  const Text in_the_way = JoinPath(folder, u"祭日設定.ini");
+  files.MakeFolder(in_the_way);
+  const ScopeExit clean_up{[&] {
+    for (const Text& each : NamesIn(folder)) {
+      const Text full = JoinPath(folder, each);
+      if (!DeleteFileW(Wide(full))) RemoveDirectoryW(Wide(full));
+    }
+    EXPECT_TRUE(RemoveDirectoryW(Wide(folder)));
+  }};
+
+  ReplaceBytes(files, path, "0067\r\n");
+  ReplaceBytes(files, path, "0041\r\n");
+  EXPECT_EQ(files.ReadBytes(path), "0041\r\n");
+
+  EXPECT_NE(ErrorOf([&] { files.ReadBytes(in_the_way); }), 0);
+  EXPECT_EQ(ErrorOf([&] { ReplaceBytes(files, in_the_way, "0101\r\n"); }), kPermissionDenied);
+  EXPECT_TRUE(files.FolderExists(in_the_way));
+  std::vector<Text> names = NamesIn(folder);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<Text>{u"土日設定.ini", u"祭日設定.ini"}));
 }
 
 TEST(WindowsSystem, FailsForWhatIsNotThere) {
