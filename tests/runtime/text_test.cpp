@@ -92,15 +92,16 @@ TEST_F(TextFile, ARewriteKeepsWhatItsReaderPassedOver) {
   EXPECT_EQ(files.Peek(path), "1,a\r\n1,b\r\n");
 }
 
-// A file whose path just fits can be replaced.
-TEST_F(TextFile, ReplacesThroughAShortNameInTheSameFolder) {
+// A file whose path just fits can be replaced, and nothing is left beside it.
+TEST_F(TextFile, ReplacesAFileWhosePathJustFits) {
   const Text folder = u"C:\\" + Text(259 - 3 - 9, u'a');
   const Text deep = folder + u"\\祭日設定.ini";
   ASSERT_EQ(deep.size(), 259U);
   files.PutFolder(folder);
   WriteLines(files, deep, lines);
-  EXPECT_THAT(files.written, ElementsAre(folder + u"\\~tv.tmp"));
+  WriteLines(files, deep, lines);
   EXPECT_EQ(files.Peek(deep), "\x95\x5C\r\n\r\n");
+  EXPECT_THAT(files.Paths(), ElementsAre(ToLower(deep)));
 }
 
 TEST_F(TextFile, StaysWholeWhenAWriteFails) {

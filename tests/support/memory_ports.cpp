@@ -86,7 +86,6 @@ std::string MemoryFiles::ReadBytes(TextView path) {
 }
 
 void MemoryFiles::WriteBytes(TextView path, std::string_view bytes) {
-  written.emplace_back(path);
   CheckWritable(path);
   files_[ToLower(path)] = disk_full ? bytes.substr(0, bytes.size() / 2) : bytes;
   if (disk_full) throw Error(kFileAccessError);

@@ -55,8 +55,6 @@ class MemoryFiles : public FileSystem {
   // When set, the change of that number from now on fails before it is made: 1 for the next write,
   // rename or removal.
   int64_t failing_change = 0;
-  // The paths given to WriteBytes, in order.
-  std::vector<Text> written;
 
  private:
   void CheckWritable(TextView path);
