@@ -1,6 +1,7 @@
 ' A new user's first minutes with the full-display toolbar, by mouse and keyboard.
 Option Explicit
 Workbench.Include "shared/drawing.vbs"
+Workbench.Include "shared/dragging.vbs"
 Dim bar, sheet, history
 
 Sub ReleaseKey(list)
@@ -51,9 +52,12 @@ Workbench.Expect bar.Value("Combo1"), 4, "Home stays away from the list"
 
 bar.Drag "kabegami", 40, -20, 5, 80
 Workbench.Expect StoredOption("BASE", "ToolX"), "6600"
+DragEveryWay bar, "kabegami", 5, 80, "ToolX", "ToolY"
+DragEveryWay bar, "Label1", 10, 5, "ToolX", "ToolY"
 
 bar.RightClick "Text1"
 Workbench.Expect Workbench.HasWindow("ToolBarForm1"), False
+DragEveryWay Workbench.Window("ToolBarForm_mini"), "Image1", 23, 23, "ToolMiniX", "ToolMiniY"
 Workbench.Window("ToolBarForm_mini").DoubleClick "Image1"
 Workbench.Expect Workbench.HasWindow("ToolBarForm_mini"), False
 Workbench.Expect Workbench.HasWindow("ToolBarForm1"), True

@@ -1,6 +1,7 @@
 ' The tab-style toolbar: its tabs, its padlock, typing, and the way to the mini toolbar.
 Option Explicit
 Workbench.Include "shared/drawing.vbs"
+Workbench.Include "shared/dragging.vbs"
 Dim bar
 
 SetOption "BASE", "TBS", 1
@@ -25,6 +26,11 @@ Workbench.Assert bar.Has("TOOLBLK(1)"), "a double click unlocks"
 
 bar.Drag "SSTab1", 30, 0, 560, 40
 Workbench.Expect bar.Left, 30
+bar.Drag "SSTab1", 170, 0, 560, 40
+DragEveryWay bar, "SSTab1", 560, 40, "ToolX", "ToolY"
+DragEveryWay bar, "", 2, 2, "ToolX", "ToolY"
+DragEveryWay bar, "Label1", 10, 5, "ToolX", "ToolY"
+DragEveryWay bar, "TOOLBLK(1)", 5, 5, "ToolX", "ToolY"
 
 bar.RightClick "SSTab1", 560, 10
 Workbench.Expect Workbench.HasWindow("ToolBarForm"), False

@@ -36,6 +36,10 @@ int ButtonsHeld(WPARAM keys) {
 
 bool IsPassive(const Peer* peer) { return peer == nullptr || peer->IsPassive(); }
 
+int VirtualKeyOf(int button) {
+  return button == kLeftButton ? VK_LBUTTON : button == kRightButton ? VK_RBUTTON : VK_MBUTTON;
+}
+
 }  // namespace
 
 std::optional<LRESULT> FormWindow::HandleInput(const Hook& hook, const Message& message) {
@@ -110,6 +114,13 @@ LRESULT FormWindow::OnMouseDown(const Hook& hook, const Message& message, int bu
   } else if (widget.GetKind() != Kind::kListBox) {
     Input::DoubleClick(widget);
   }
+  // The face, a label or a picture that was pressed has the mouse until the button is released, as
+  // the system's own controls do, so a quick drag does not leave it behind.
+  const bool face = hook.peer != nullptr ? hook.peer->IsPassive() : message.window == window_;
+  if (face && !site_.closed && IsHeld(VirtualKeyOf(button)) && IsWindowVisible(message.window)) {
+    SetCapture(message.window);
+    captured_ = message.window;
+  }
   return 0;
 }
 
@@ -127,9 +138,18 @@ LRESULT FormWindow::OnMouseUp(const Hook& hook, const Message& message, int butt
   // A window that appears under a held button has no business with its release.
   const bool expected = (buttons_down_ & button) != 0;
   buttons_down_ &= ~button;
+  // The system's own controls end their captures themselves.
+  if (buttons_down_ == 0 && std::exchange(captured_, nullptr) == GetCapture() &&
+      GetCapture() != nullptr) {
+    ReleaseCapture();
+  }
 
   if (button == kLeftButton) {
-    const bool clicked = std::exchange(pressed_window_, nullptr) == message.window;
+    RECT inside{};
+    GetClientRect(message.window, &inside);
+    const POINT released{GET_X_LPARAM(message.lparam), GET_Y_LPARAM(message.lparam)};
+    const bool clicked =
+        std::exchange(pressed_window_, nullptr) == message.window && PtInRect(&inside, released);
     const bool raises_click = IsPassive(hook.peer) || widget.GetKind() == Kind::kTextBox;
     if (!IsPassive(hook.peer)) Pass(hook, message);
     if (clicked && raises_click && !site_.closed) Input::Click(widget);

@@ -95,6 +95,8 @@ class FormWindow : public forms::Window, public std::enable_shared_from_this<For
   HWND pressed_window_ = nullptr;
   // Where on the screen a button last went down.
   POINT pressed_place_{};
+  // The face, label or picture that has the mouse while a button is held on it.
+  HWND captured_ = nullptr;
   bool key_spent_ = false;
   bool turning_wheel_ = false;
 };
