@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the add-in and the workbench, and runs them under Wine. See docs/workbench.md.
 #
-#   scripts/run.sh [--bits 32|64]
-#   scripts/run.sh --script FILE.vbs [--bits 32|64] [--png OUT] [--trace OUT]
+#   scripts/run.sh [--bits 32|64] [--version 8|11|16]
+#   scripts/run.sh --script FILE.vbs [--bits 32|64] [--version 8|11|16] [--png OUT] [--trace OUT]
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 usage() {
-  echo "usage: $0 [--script FILE.vbs] [--bits 32|64] [--png OUT] [--trace OUT]" >&2
+  echo "usage: $0 [--script FILE.vbs] [--bits 32|64] [--version 8|11|16] [--png OUT] [--trace OUT]" >&2
   exit 2
 }
 
@@ -19,12 +19,13 @@ install_program_folder() {
   [ ! -d "$bin/program" ] || cp -r "$bin/program" "$folder/Tarvelo2002"
 }
 
-script='' bits=64 png='' trace=''
+script='' bits=64 version=16 png='' trace=''
 while [ $# -gt 0 ]; do
   [ $# -ge 2 ] || usage
   case $1 in
     --script) script=$2 ;;
     --bits) bits=$2 ;;
+    --version) version=$2 ;;
     --png) png=$2 ;;
     --trace) trace=$2 ;;
     *) usage ;;
@@ -32,11 +33,12 @@ while [ $# -gt 0 ]; do
   shift 2
 done
 [[ $bits == 32 || $bits == 64 ]] || usage
+[[ $version == 8 || $version == 11 || $version == 16 ]] || usage
 
 bin=$root/build/win$bits/bin
 sample=$root/standin/workbench/sample.vbs
 options=(--library "$(windows_path "$bin/Tarvelo.dll")"
-  --companion "$(windows_path "$root/companion/Ordelix.bas")")
+  --companion "$(windows_path "$root/companion/Ordelix.bas")" --version "$version")
 
 # Runs in one prefix take turns, since they share its one keyboard.
 export TARVELO_PREFIX=${TARVELO_PREFIX:-$root/build/wine}

@@ -6,8 +6,9 @@
 
 namespace tarvelo::workbench {
 
-Bench::Bench(Text companion_file)
-    : companion_(exposer_, std::move(companion_file)),
+Bench::Bench(Text companion_file, int excel_version)
+    : spreadsheet_(excel_version),
+      companion_(exposer_, std::move(companion_file)),
       window_(spreadsheet_.Model(), WindowActions()) {
   on_error = [this](TextView text) {
     MessageBoxW(window_.Hwnd(), win32::Wide(Text(text)), L"Workbench", MB_ICONERROR);

@@ -10,7 +10,8 @@ namespace tarvelo::workbench {
 
 class Bench {
  public:
-  explicit Bench(Text companion_file);
+  // On a workbook of that major version of Excel.
+  Bench(Text companion_file, int excel_version);
 
   standin::Spreadsheet& Spreadsheet() { return spreadsheet_; }
   Exposer& Objects() { return exposer_; }

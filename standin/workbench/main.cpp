@@ -1,6 +1,7 @@
 // The workbench program. scripts/run.sh starts it; docs/workbench.md describes it.
 #include "bench.h"
 #include "paint/sheet_picture.h"
+#include "runtime/convert.h"
 #include "runtime/error.h"
 #include "script/workbench_object.h"
 #include "win32/com_error.h"
@@ -23,6 +24,8 @@ struct Options {
   Text documents;
   Text png;
   Text trace;
+  // The major version of Excel that the spreadsheet plays: 8, 11 or 16.
+  Text version = u"16";
   // Runs before the user takes over, with settings of its own.
   Text sample;
 };
@@ -32,7 +35,7 @@ Options ReadOptions(std::span<wchar_t*> words) {
       {u"--library", &Options::library}, {u"--companion", &Options::companion},
       {u"--script", &Options::script},   {u"--documents", &Options::documents},
       {u"--png", &Options::png},         {u"--trace", &Options::trace},
-      {u"--sample", &Options::sample}};
+      {u"--sample", &Options::sample},   {u"--version", &Options::version}};
   Options options;
   for (size_t index = 1; index < words.size(); index += 2) {
     const Text word = win32::FromWide(words[index]);
@@ -40,6 +43,9 @@ Options ReadOptions(std::span<wchar_t*> words) {
       throw Error(kInvalidArgument, u"Unknown or incomplete option " + word);
     }
     options.*known.at(word) = win32::FromWide(words[index + 1]);
+  }
+  if (options.version != u"8" && options.version != u"11" && options.version != u"16") {
+    throw Error(kInvalidArgument, u"Excel's version is 8, 11 or 16, not " + options.version);
   }
   return options;
 }
@@ -124,7 +130,7 @@ void Main(const Options& options) {
     BecomeNewUser();
     SetDocumentsFolder(options.documents);
   }
-  Bench bench(options.companion);
+  Bench bench(options.companion, ToInt32(options.version));
   const auto failure = CarryOn([&] {
     options.script.empty() ? RunAttended(bench, options) : RunUnattended(bench, options);
   });

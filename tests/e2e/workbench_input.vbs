@@ -1,6 +1,6 @@
 ' The stand-in is the running spreadsheet, and a script can play its user.
 Option Explicit
-Dim sheet, each_sheet, names, shape, answer
+Dim sheet, each_sheet, names, shape, answer, drag, cells, failure
 Set sheet = Application.ActiveSheet
 
 ' Automation
@@ -18,6 +18,13 @@ Workbench.ClickTab "Sheet1"
 Workbench.Assert Application.ActiveSheet Is sheet, "the clicked tab's sheet is active"
 Workbench.DragCells "D6", "B3"
 Workbench.Expect Application.Selection.Address & Application.ActiveCell.Address, "$B$3:$D$6$D$6"
+' Cells that do not show together: the drag scrolls and keeps its start.
+For Each drag In Array("C5 Z40 $C$5:$Z$40", "Z40 C5 $C$5:$Z$40", "B2 D90 $B$2:$D$90", "E80 A3 $A$3:$E$80")
+  cells = Split(drag, " ")
+  Workbench.DragCells cells(0), cells(1)
+  Workbench.Expect Application.Selection.Address & " " & Application.ActiveCell.Address, _
+                   cells(2) & " " & sheet.Range(cells(0)).Address, "from " & cells(0) & " to " & cells(1)
+Next
 Workbench.ClickCell "BA300"
 Workbench.Keys "{ENTER}{RIGHT}"
 Workbench.Expect Application.Selection.Address, "$BB$301"
@@ -25,6 +32,21 @@ Application.Interactive = False
 Workbench.ClickCell "A1"
 Application.Interactive = True
 Workbench.Expect Application.Selection.Address, "$BB$301", "while not interactive"
+
+' Failures: the n-th call from now, or of one member
+Workbench.FailCall 2
+On Error Resume Next
+names = sheet.Name & sheet.Name
+failure = Err.Number & " " & Err.Description
+On Error GoTo 0
+Workbench.Expect failure, "1004 Worksheet.Name was made to fail."
+Workbench.FailCall 2, "Range.Value"
+sheet.Range("A1").Formula = "1"
+names = sheet.Range("A1").Value
+Workbench.Assert Workbench.FailurePending, "the failure waits for its second call"
+Workbench.FailCall 0
+names = sheet.Range("A1").Value
+Workbench.Assert Not Workbench.FailurePending, "cancelled"
 
 ' Menus
 With Application.CommandBars("Shapes").Controls.Add(4, , , 1)

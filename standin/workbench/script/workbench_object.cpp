@@ -39,6 +39,10 @@ bool LibraryMayUnload() {
          S_OK;
 }
 
+// Scrolling from one end of a sheet to the other takes its time.
+constexpr ULONGLONG kLongestScrollMs = 60000;
+constexpr int kScrollStepMs = 20;
+
 standin::Area AreaOf(const standin::Sheet& sheet, const Text& address) {
   const auto areas = standin::ParseAreas(address, sheet.WholeSheet());
   if (!areas) throw Error(kInvalidArgument, u"\"" + address + u"\" is not an address");
@@ -124,6 +128,15 @@ void WorkbenchObject::DefineRun() {
   Define(u"QuitRequested", [this](Call) { return bench_.Spreadsheet().Model().quit_requested; });
   Define(u"HeldObjects", [this](Call) { return bench_.Objects().HeldObjects(); });
   Define(u"LibraryMayUnload", [](Call) { return LibraryMayUnload(); });
+  // A failure reaches the library through the IDispatch bridge, as Excel's own would.
+  Define(u"FailCall", [this](Call call) {
+    standin::CallLog& calls = bench_.Spreadsheet().Calls();
+    const int64_t n = call.IntAt(0);
+    if (n <= 0) return calls.CancelFailure();
+    if (call.Has(1)) return calls.FailCall(ToUtf8(call.TextAt(1)), n);
+    calls.FailCall(n);
+  });
+  Define(u"FailurePending", [this](Call) { return bench_.Spreadsheet().Calls().FailurePending(); });
   Define(u"DocumentsFolder", [](Call) {
     return win32::WindowsSystem().FolderPath(SpecialFolder::kDocuments).value_or(u"");
   });
@@ -144,14 +157,7 @@ void WorkbenchObject::DefineSheetInput() {
   Define(u"RightClickShape", click(&WorkbenchObject::PointOnShape, Click::kRight));
   Define(u"ClickTab", click(&WorkbenchObject::PointOnTab, Click::kLeft));
   Define(u"RightClickTab", click(&WorkbenchObject::PointOnTab, Click::kRight));
-  Define(u"DragCells", [this](Call call) {
-    PointOnCell(call.TextAt(0));
-    const POINT to = PointOnCell(call.TextAt(1));
-    const POINT from = PointOnCell(call.TextAt(0));
-    const POINT still = PointOnCell(call.TextAt(1));
-    Expect(still.x == to.x && still.y == to.y, u"The two cells do not fit in the window together");
-    user_.Drag(bench_.MainWindow().Hwnd(), from, to);
-  });
+  Define(u"DragCells", [this](Call call) { DragCells(call.TextAt(0), call.TextAt(1)); });
   Define(u"Keys", [this](Call call) {
     user_.Activate(bench_.MainWindow().Hwnd());
     user_.Press(ParseKeys(call.TextAt(0)));
@@ -221,6 +227,31 @@ void WorkbenchObject::DefinePictures() {
     return static_cast<int32_t>(
         ColorAt(bench_.Spreadsheet().ActiveSheet(), {ToSingle(call.At(0)), ToSingle(call.At(1))}));
   });
+}
+
+// As a person does, a drag to a cell out of sight holds the pointer beyond the edge of the cells
+// until the sheet has scrolled that far.
+void WorkbenchObject::DragCells(const Text& from, const Text& to) {
+  SheetWindow& window = bench_.MainWindow();
+  const standin::CellPosition target = AreaOf(bench_.Spreadsheet().ActiveSheet(), to).TopLeft();
+  PointOnCell(to);
+  const POINT start = PointOnCell(from);
+  if (const auto end = window.PointIfShown(target)) return user_.Drag(window.Hwnd(), start, *end);
+
+  user_.PressLeft(start);
+  const ULONGLONG give_up = GetTickCount64() + kLongestScrollMs;
+  std::optional<POINT> end;
+  while (!(end = window.PointIfShown(target))) {
+    if (GetTickCount64() > give_up) {
+      user_.ReleaseLeft(start);
+      Expect(false, u"The drag never reached " + to);
+    }
+    user_.MoveTo(window.Beyond(target));
+    user_.Wait(kScrollStepMs);
+  }
+  user_.MoveTo(*end);
+  // A last tick of scrolling may have moved the cell from under the pointer.
+  user_.ReleaseLeft(window.PointIfShown(target).value_or(*end));
 }
 
 POINT WorkbenchObject::PointOnCell(const Text& address) {

@@ -26,6 +26,7 @@ class WorkbenchObject : public ScriptObject, public std::enable_shared_from_this
   void DefinePictures();
 
   void Expect(bool holds, const Text& otherwise);
+  void DragCells(const Text& from, const Text& to);
   POINT PointOnCell(const Text& address);
   POINT PointOnShape(const Text& name);
   POINT PointOnTab(const Text& name);

@@ -93,6 +93,16 @@ void User::Drag(HWND target, POINT from, POINT to) {
   Send({Mouse(MOUSEEVENTF_LEFTDOWN), move, Mouse(MOUSEEVENTF_LEFTUP)});
 }
 
+void User::PressLeft(POINT point) {
+  SetCursorPos(point.x, point.y);
+  Send({Mouse(MOUSEEVENTF_LEFTDOWN)});
+}
+
+void User::ReleaseLeft(POINT point) {
+  MoveTo(point);
+  Send({Mouse(MOUSEEVENTF_LEFTUP)});
+}
+
 void User::MoveTo(POINT point) {
   SetCursorPos(point.x, point.y);
   Send({Mouse(MOUSEEVENTF_MOVE)});

@@ -20,6 +20,9 @@ class User {
   // `held` is VK_CONTROL, VK_SHIFT or 0.
   void ClickAt(HWND target, POINT point, Click click = Click::kLeft, int held = 0);
   void Drag(HWND target, POINT from, POINT to);
+  // A drag in steps: pressed here, moved with MoveTo, and released there.
+  void PressLeft(POINT point);
+  void ReleaseLeft(POINT point);
   void MoveTo(POINT point);
   // Positive notches turn the wheel away from the user.
   void TurnWheel(POINT point, int notches);

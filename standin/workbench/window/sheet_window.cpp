@@ -62,6 +62,9 @@ LRESULT SheetWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE:
       actions_.close();
       return 0;
+    case WM_TIMER:
+      ScrollTowardsPointer();
+      return 0;
     default:
       break;
   }
@@ -197,6 +200,30 @@ POINT SheetWindow::Reveal(const standin::ShapePtr& shape) {
     if (const auto pixel = PixelOn(shape, View(), GridArea())) return ToScreen(Hwnd(), *pixel);
   }
   throw Error(kApplicationError, u"The shape \"" + shape->name + u"\" is hidden or covered");
+}
+
+std::optional<POINT> SheetWindow::PointIfShown(CellPosition cell) {
+  const Area shown = View().CellsIn(GridArea());
+  if (cell.row < shown.first_row || cell.row >= shown.last_row ||
+      cell.column < shown.first_column || cell.column >= shown.last_column) {
+    return std::nullopt;
+  }
+  return ToScreen(Hwnd(), CentreOf(View().PlaceOf(Area::Of(cell))));
+}
+
+POINT SheetWindow::Beyond(CellPosition cell) {
+  constexpr LONG kPast = 8;
+  const RECT grid = GridArea();
+  const Area shown = View().CellsIn(grid);
+  const RECT place = View().PlaceOf(Area::Of(cell));
+  const auto beyond = [](int32_t index, int32_t first, int32_t last, LONG low, LONG high,
+                         LONG middle) {
+    return index < first ? low - kPast : index >= last ? high + kPast : middle;
+  };
+  return ToScreen(Hwnd(), {beyond(cell.column, shown.first_column, shown.last_column, grid.left,
+                                  grid.right, CentreOf(place).x),
+                           beyond(cell.row, shown.first_row, shown.last_row, grid.top, grid.bottom,
+                                  CentreOf(place).y)});
 }
 
 POINT SheetWindow::RevealTab(const standin::SheetPtr& sheet) {

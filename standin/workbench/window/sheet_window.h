@@ -35,6 +35,10 @@ class SheetWindow : public Window {
   POINT Reveal(standin::CellPosition cell);
   POINT Reveal(const standin::ShapePtr& shape);
   POINT RevealTab(const standin::SheetPtr& sheet);
+  // The middle of a cell that shows whole, without scrolling.
+  std::optional<POINT> PointIfShown(standin::CellPosition cell);
+  // A point on the screen past the edge of the cells, on the side where the cell lies hidden.
+  POINT Beyond(standin::CellPosition cell);
 
  private:
   struct Tab {
@@ -45,6 +49,9 @@ class SheetWindow : public Window {
     standin::CellPosition anchor;
     // The last one follows the pointer.
     std::vector<standin::Area> areas;
+    POINT pointer{};
+    // Beyond the cells, the sheet scrolls until the pointer comes back.
+    bool scrolling = false;
   };
 
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -67,6 +74,7 @@ class SheetWindow : public Window {
   bool PickShape(POINT point, bool add);
   void Press(POINT point, WPARAM keys);
   void DragTo(POINT point);
+  void ScrollTowardsPointer();
   void Release();
   void RightClick(POINT point);
   bool PressKey(int virtual_key);

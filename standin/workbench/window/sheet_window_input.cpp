@@ -14,6 +14,13 @@ using standin::Area;
 using standin::CellPosition;
 
 constexpr int kRowsPerNotch = 3;
+// While a drag holds the pointer beyond the cells, the sheet scrolls a row or column a tick.
+constexpr UINT_PTR kScrollTimer = 1;
+constexpr UINT kScrollEveryMs = 40;
+
+int32_t Towards(LONG place, LONG first, LONG end) {
+  return place < first ? -1 : place >= end ? 1 : 0;
+}
 
 struct Move {
   int virtual_key;
@@ -106,11 +113,35 @@ void SheetWindow::Press(POINT point, WPARAM keys) {
 }
 
 void SheetWindow::DragTo(POINT point) {
+  drag_->pointer = point;
+  const RECT grid = GridArea();
+  const POINT inside{std::clamp(point.x, grid.left, grid.right - 1),
+                     std::clamp(point.y, grid.top, grid.bottom - 1)};
   drag_->areas.back() =
-      Sheet().Widened(Area::Of(drag_->anchor).Around(Area::Of(View().CellAt(point))));
+      Sheet().Widened(Area::Of(drag_->anchor).Around(Area::Of(View().CellAt(inside))));
+  if (!drag_->scrolling && !PtInRect(&grid, point)) {
+    drag_->scrolling = true;
+    SetTimer(Hwnd(), kScrollTimer, kScrollEveryMs, nullptr);
+  }
+}
+
+// The next tick is counted from the end of this one, however long painting takes.
+void SheetWindow::ScrollTowardsPointer() {
+  KillTimer(Hwnd(), kScrollTimer);
+  if (!drag_) return;
+  const RECT grid = GridArea();
+  drag_->scrolling = !PtInRect(&grid, drag_->pointer);
+  if (!drag_->scrolling) return;
+  ScrollBy(Towards(drag_->pointer.y, grid.top, grid.bottom),
+           Towards(drag_->pointer.x, grid.left, grid.right));
+  DragTo(drag_->pointer);
+  Refresh();
+  UpdateWindow(Hwnd());
+  SetTimer(Hwnd(), kScrollTimer, kScrollEveryMs, nullptr);
 }
 
 void SheetWindow::Release() {
+  KillTimer(Hwnd(), kScrollTimer);
   ReleaseCapture();
   const Drag drag = *std::exchange(drag_, std::nullopt);
   if (!input_box_.WantsCells()) return Select(drag.areas, drag.anchor);
