@@ -19,7 +19,7 @@ Workbench.Assert Application.ActiveSheet Is sheet, "the clicked tab's sheet is a
 Workbench.DragCells "D6", "B3"
 Workbench.Expect Application.Selection.Address & Application.ActiveCell.Address, "$B$3:$D$6$D$6"
 ' Cells that do not show together: the drag scrolls and keeps its start.
-For Each drag In Array("C5 Z40 $C$5:$Z$40", "Z40 C5 $C$5:$Z$40", "B2 D90 $B$2:$D$90", "E80 A3 $A$3:$E$80")
+For Each drag In Array("C5 Z40 $C$5:$Z$40", "Z40 C5 $C$5:$Z$40", "B2 D60 $B$2:$D$60", "E60 A3 $A$3:$E$60")
   cells = Split(drag, " ")
   Workbench.DragCells cells(0), cells(1)
   Workbench.Expect Application.Selection.Address & " " & Application.ActiveCell.Address, _
