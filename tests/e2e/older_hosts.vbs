@@ -3,7 +3,7 @@
 Option Explicit
 Workbench.Include "shared/drawing.vbs"
 
-Dim sheet, history, excel97, group, stroke, startJoint, endJoint, wave, x1, x2, y, row, column, cells
+Dim sheet, history, entries, excel97, group, stroke, startJoint, endJoint, wave, x1, x2, y, row, column, cells
 
 Set sheet = Application.ActiveSheet
 excel97 = Application.Version = "8.0"
@@ -12,6 +12,12 @@ StartQuietly
 SetOptions "JOINT", Array("JointSize", 12, "StartHalfJoint", 1, "Arrow", 1)
 SetOptions "BASE", Array("ArrowStartHeadStyle", 1, "ArrowEndHeadStyle", 2, "TBOX_Offset_Value", 8)
 SetOption "LINE", "LineStyleLine", 1
+
+' The start-up adds its entries to the menus that this version has.
+Workbench.RightClickTab "Sheet1"
+entries = Workbench.MenuEntries
+Workbench.Assert InStr(entries, "作業グループ解除|") > 0 And InStr(entries, "この工程表のシート名を変更") > 0, _
+                 "the sheet tab's menu: " & entries
 
 ' A dotted flat line: a straight line shape with square dots, a half joint of the older block arc.
 Workbench.ClickCell "C10"
