@@ -1,6 +1,7 @@
 // The port to the screen: the windows of forms, the standard boxes and a few measurements.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -82,7 +83,8 @@ class Display {
     return !failure;
   }
 
-  // Lets pending window messages be processed.
+  // For work under way: lets the screen be painted and timers run. What the user does meanwhile is
+  // thrown away, and other messages wait.
   virtual void DoEvents() = 0;
 
   virtual Size ScreenSize() = 0;
@@ -104,6 +106,13 @@ class Display {
   // Visible or not.
   bool HasLoadedForms() const { return loaded_forms_ > 0; }
 
+  // A command is under way: a public method, or a handler of a modeless form. Meanwhile the user
+  // reaches only the modal forms that it opens, so that no command starts inside another.
+  bool IsBusy() const { return busy_; }
+  // Runs the task once the command under way has ended, or at once if none is. A later task takes
+  // the place of one that is still waiting. Its errors are dropped.
+  void AfterCommand(std::function<void()> task);
+
  protected:
   // Says whether the answer was Yes or OK.
   virtual bool ShowMessage(const MessageRequest& request) = 0;
@@ -112,6 +121,7 @@ class Display {
 
  private:
   friend class Form;
+  friend class CommandUnderWay;
 
   virtual std::shared_ptr<Window> OpenWindow(Form& form) = 0;
 
@@ -119,6 +129,21 @@ class Display {
   std::vector<Form*> visible_forms_;
   // The form that had Activate last. It stays so while a box or another program is in front.
   Form* active_form_ = nullptr;
+  bool busy_ = false;
+  std::function<void()> after_command_;
+};
+
+// Marks a command as under way for a scope. Within one, another scope changes nothing.
+class [[nodiscard]] CommandUnderWay {
+ public:
+  explicit CommandUnderWay(Display& display);
+  CommandUnderWay(const CommandUnderWay&) = delete;
+  CommandUnderWay& operator=(const CommandUnderWay&) = delete;
+  ~CommandUnderWay();
+
+ private:
+  Display& display_;
+  bool outermost_;
 };
 
 }  // namespace tarvelo::forms
