@@ -93,7 +93,7 @@ Variant ValueFor(const Parameter& parameter, const Variant& given) {
 }
 
 // A command may make another sheet active, and the events of that reach the workbook hook, which
-// follows the active sheet's history. They are held, and the latest runs once the command is over.
+// follows the active sheet's history. They are held until the command is over.
 bool IsWorkbookHook(const Method& method) {
   return method.class_name == u"Func" && method.name == u"ChangeSheet";
 }

@@ -45,7 +45,7 @@ std::optional<Text> Display::ShowInput(const InputRequest& request) {
 
 void Display::AfterCommand(std::function<void()> task) {
   if (busy_) {
-    after_command_ = std::move(task);
+    after_command_.push_back(std::move(task));
   } else {
     CarryOn(task);
   }
@@ -57,7 +57,7 @@ CommandUnderWay::CommandUnderWay(Display& display)
 CommandUnderWay::~CommandUnderWay() {
   if (!outermost_) return;
   display_.busy_ = false;
-  if (const auto task = std::exchange(display_.after_command_, nullptr)) CarryOn(task);
+  for (const auto& task : std::exchange(display_.after_command_, {})) CarryOn(task);
 }
 
 }  // namespace tarvelo::forms

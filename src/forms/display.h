@@ -109,8 +109,8 @@ class Display {
   // A command is under way: a public method, or a handler of a modeless form. Meanwhile the user
   // reaches only the modal forms that it opens, so that no command starts inside another.
   bool IsBusy() const { return busy_; }
-  // Runs the task once the command under way has ended, or at once if none is. A later task takes
-  // the place of one that is still waiting. Its errors are dropped.
+  // Runs the task once the command under way has ended, after those given before, or at once if
+  // none is. Its errors are dropped.
   void AfterCommand(std::function<void()> task);
 
  protected:
@@ -130,7 +130,7 @@ class Display {
   // The form that had Activate last. It stays so while a box or another program is in front.
   Form* active_form_ = nullptr;
   bool busy_ = false;
-  std::function<void()> after_command_;
+  std::vector<std::function<void()>> after_command_;
 };
 
 // Marks a command as under way for a scope. Within one, another scope changes nothing.
