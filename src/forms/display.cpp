@@ -60,4 +60,7 @@ CommandUnderWay::~CommandUnderWay() {
   for (const auto& task : std::exchange(display_.after_command_, {})) CarryOn(task);
 }
 
+CommandMenu::CommandMenu(Display& display)
+    : display_(display), was_busy_(std::exchange(display.busy_, false)) {}
+
 }  // namespace tarvelo::forms

@@ -122,6 +122,7 @@ class Display {
  private:
   friend class Form;
   friend class CommandUnderWay;
+  friend class CommandMenu;
 
   virtual std::shared_ptr<Window> OpenWindow(Form& form) = 0;
 
@@ -144,6 +145,20 @@ class [[nodiscard]] CommandUnderWay {
  private:
   Display& display_;
   bool outermost_;
+};
+
+// For a menu of Excel's that the command under way shows: the entry that the user chooses carries
+// the command on, as a modal form that the command shows does.
+class [[nodiscard]] CommandMenu {
+ public:
+  explicit CommandMenu(Display& display);
+  CommandMenu(const CommandMenu&) = delete;
+  CommandMenu& operator=(const CommandMenu&) = delete;
+  ~CommandMenu() { display_.busy_ = was_busy_; }
+
+ private:
+  Display& display_;
+  bool was_busy_;
 };
 
 }  // namespace tarvelo::forms
