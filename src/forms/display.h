@@ -107,7 +107,8 @@ class Display {
   bool HasLoadedForms() const { return loaded_forms_ > 0; }
 
   // A command is under way: a public method, or a handler of a modeless form. Meanwhile the user
-  // reaches only the modal forms that it opens, so that no command starts inside another.
+  // reaches only the modal forms and the menus that it opens, so that no command starts inside
+  // another.
   bool IsBusy() const { return busy_; }
   // Runs the task once the command under way has ended, after those given before, or at once if
   // none is. Its errors are dropped.
