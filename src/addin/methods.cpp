@@ -13,11 +13,13 @@
 #include "attributes/layers.h"
 #include "attributes/presets.h"
 #include "core/folders.h"
+#include "core/session.h"
 #include "core/settings.h"
 #include "drawing/command_bars.h"
 #include "drawing/history.h"
 #include "drawing/right_click.h"
 #include "drawing/three_click.h"
+#include "forms/display.h"
 #include "redraw/history_dialog.h"
 #include "redraw/marking.h"
 #include "runtime/object.h"
@@ -90,6 +92,12 @@ Variant ValueFor(const Parameter& parameter, const Variant& given) {
   return Converted(given.AsObject()->Get("", {}), parameter.type);
 }
 
+// A command may make another sheet active, and the events of that reach the workbook hook, which
+// follows the active sheet's history. They are held until the command is over.
+bool IsWorkbookHook(const Method& method) {
+  return method.class_name == u"Func" && method.name == u"ChangeSheet";
+}
+
 const Method& MethodNamed(TextView name) {
   for (const Method& method : kMethods) {
     if (EqualsIgnoreCase(Text{method.class_name} + u"." + Text{method.name}, name)) return method;
@@ -101,6 +109,18 @@ const Method& MethodNamed(TextView name) {
 
 Variant Invoke(Session& session, const Method& method, std::span<Argument> arguments) {
   if (arguments.size() != method.parameters.size()) throw Error(kWrongArgumentCount);
+  // One command at a time: an event, key or menu entry that comes in the middle of another does
+  // nothing, since it would work on the same history.
+  if (session.display.IsBusy()) {
+    if (IsWorkbookHook(method)) {
+      session.display.AfterCommand(
+          [&session, &method, held = std::vector(arguments.begin(), arguments.end())]() mutable {
+            Invoke(session, method, held);
+          });
+    }
+    return Converted(Empty{}, method.result);
+  }
+  const forms::CommandUnderWay command{session.display};
   for (size_t at = 0; at < arguments.size(); ++at) {
     arguments[at] = {ValueFor(method.parameters[at], arguments[at].value)};
   }

@@ -1,6 +1,8 @@
 // The standard boxes in terms of the few that a display provides.
 #include "forms/display.h"
 
+#include <utility>
+
 #include "forms/input_form.h"
 
 namespace tarvelo::forms {
@@ -40,5 +42,25 @@ Form* Display::ModalForm() const {
 std::optional<Text> Display::ShowInput(const InputRequest& request) {
   return InputForm{*this, request}.Ask();
 }
+
+void Display::AfterCommand(std::function<void()> task) {
+  if (busy_) {
+    after_command_.push_back(std::move(task));
+  } else {
+    CarryOn(task);
+  }
+}
+
+CommandUnderWay::CommandUnderWay(Display& display)
+    : display_(display), outermost_(!std::exchange(display.busy_, true)) {}
+
+CommandUnderWay::~CommandUnderWay() {
+  if (!outermost_) return;
+  display_.busy_ = false;
+  for (const auto& task : std::exchange(display_.after_command_, {})) CarryOn(task);
+}
+
+CommandMenu::CommandMenu(Display& display)
+    : display_(display), was_busy_(std::exchange(display.busy_, false)) {}
 
 }  // namespace tarvelo::forms

@@ -1,6 +1,7 @@
 // The port to the screen: the windows of forms, the standard boxes and a few measurements.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -82,7 +83,8 @@ class Display {
     return !failure;
   }
 
-  // Lets pending window messages be processed.
+  // For work under way: lets the screen be painted and timers run. What the user does meanwhile is
+  // thrown away, and other messages wait.
   virtual void DoEvents() = 0;
 
   virtual Size ScreenSize() = 0;
@@ -104,6 +106,14 @@ class Display {
   // Visible or not.
   bool HasLoadedForms() const { return loaded_forms_ > 0; }
 
+  // A command is under way: a public method, or a handler of a modeless form. Meanwhile the user
+  // reaches only the modal forms and the menus that it opens, so that no command starts inside
+  // another.
+  bool IsBusy() const { return busy_; }
+  // Runs the task once the command under way has ended, after those given before, or at once if
+  // none is. Its errors are dropped.
+  void AfterCommand(std::function<void()> task);
+
  protected:
   // Says whether the answer was Yes or OK.
   virtual bool ShowMessage(const MessageRequest& request) = 0;
@@ -112,6 +122,8 @@ class Display {
 
  private:
   friend class Form;
+  friend class CommandUnderWay;
+  friend class CommandMenu;
 
   virtual std::shared_ptr<Window> OpenWindow(Form& form) = 0;
 
@@ -119,6 +131,35 @@ class Display {
   std::vector<Form*> visible_forms_;
   // The form that had Activate last. It stays so while a box or another program is in front.
   Form* active_form_ = nullptr;
+  bool busy_ = false;
+  std::vector<std::function<void()>> after_command_;
+};
+
+// Marks a command as under way for a scope. Within one, another scope changes nothing.
+class [[nodiscard]] CommandUnderWay {
+ public:
+  explicit CommandUnderWay(Display& display);
+  CommandUnderWay(const CommandUnderWay&) = delete;
+  CommandUnderWay& operator=(const CommandUnderWay&) = delete;
+  ~CommandUnderWay();
+
+ private:
+  Display& display_;
+  bool outermost_;
+};
+
+// For a menu of Excel's that the command under way shows: the entry that the user chooses carries
+// the command on, as a modal form that the command shows does.
+class [[nodiscard]] CommandMenu {
+ public:
+  explicit CommandMenu(Display& display);
+  CommandMenu(const CommandMenu&) = delete;
+  CommandMenu& operator=(const CommandMenu&) = delete;
+  ~CommandMenu() { display_.busy_ = was_busy_; }
+
+ private:
+  Display& display_;
+  bool was_busy_;
 };
 
 }  // namespace tarvelo::forms

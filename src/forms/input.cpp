@@ -13,10 +13,14 @@ bool IsBehindNotice(const Form& form) {
                      [](const Form* later) { return later->Options().role == Role::kNotice; });
 }
 
+// A modeless form, such as a toolbar, would start a second command inside the one under way.
+bool IsKeptOut(const Form& form) { return form.GetDisplay().IsBusy() && !form.IsModal(); }
+
 }  // namespace
 
 bool Input::CanReach(const Widget& widget) {
-  if (!widget.Owner().TakesInput() || IsBehindNotice(widget.Owner())) return false;
+  const Form& form = widget.Owner();
+  if (!form.TakesInput() || IsBehindNotice(form) || IsKeptOut(form)) return false;
   if (widget.GetKind() == Kind::kForm) return true;
   const auto& control = static_cast<const Control&>(widget);
   return control.IsShowing() && control.IsUsable();

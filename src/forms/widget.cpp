@@ -1,6 +1,8 @@
 // The properties that all forms and controls have.
 #include "forms/widget.h"
 
+#include <optional>
+
 #include "forms/form.h"
 #include "runtime/error.h"
 
@@ -86,6 +88,10 @@ void Widget::Changed(Change change) {
 
 void Widget::Run(const Handler& handler) {
   if (form_.phase_ != Form::Phase::kLoaded && form_.phase_ != Form::Phase::kUnloading) return;
+  // A handler of a modeless form is a command of its own, and a modal form belongs to the command
+  // that has shown it.
+  std::optional<CommandUnderWay> command;
+  if (!form_.IsModal()) command.emplace(form_.display_);
   if (const auto failure = CarryOn(handler)) form_.display_.ReportError(*failure);
 }
 

@@ -42,6 +42,7 @@ void ChooseWorkDays(Session& session, bool keep_working_days) {
   const int32_t left = menu.Left();
   const int32_t top = menu.Top();
   ShapeMenu_Add(session);
+  const forms::CommandMenu chosen_here{session.display};
   menu.ShowPopup(left, top);
 }
 
@@ -69,6 +70,7 @@ void ShapeMenu_Add(Session& session) {
 bool ShowShapeMenuForLines(Session& session) {
   const Text type = session.XlApp.Selection().TypeName();
   if (type != excel::kGroupType && type != excel::kSeveralShapesType) return false;
+  const forms::CommandMenu chosen_here{session.display};
   Menu(session, kShapeMenu).ShowPopup();
   return true;
 }

@@ -56,4 +56,6 @@ void AnnounceHost() {
   if (!windows.empty()) Send(windows.front(), kRegisterAsRunning);
 }
 
+bool IsOfThisThread(IUnknown* object) { return !Query<IClientSecurity>(object); }
+
 }  // namespace tarvelo::win32

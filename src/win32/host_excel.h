@@ -1,6 +1,8 @@
 // The Excel that has loaded this library.
 #pragma once
 
+#include <unknwn.h>
+
 #include "runtime/object.h"
 
 namespace tarvelo::win32 {
@@ -12,5 +14,8 @@ inline constexpr TextView kExcelProgId = u"Excel.Application";
 ObjectPtr HostApplication();
 // Makes it enter that table, which by itself it does only when it first loses the focus.
 void AnnounceHost();
+// Whether an object lives on this thread. One of another process, or of another thread, comes as a
+// proxy, and only proxies speak of the security of their calls.
+bool IsOfThisThread(IUnknown* object);
 
 }  // namespace tarvelo::win32

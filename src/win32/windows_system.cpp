@@ -107,7 +107,8 @@ std::optional<Text> WindowsSystem::RegistryText(RegistryRoot root, TextView key,
 }
 
 ObjectPtr WindowsSystem::RunningObject(TextView prog_id) {
-  if (prog_id == kExcelProgId) {
+  const bool is_excel = prog_id == kExcelProgId;
+  if (is_excel) {
     if (ObjectPtr host = HostApplication()) return host;
     AnnounceHost();
   }
@@ -116,6 +117,9 @@ ObjectPtr WindowsSystem::RunningObject(TextView prog_id) {
   if (SUCCEEDED(CLSIDFromProgID(Wide(Text{prog_id}), &class_id))) {
     GetActiveObject(class_id, nullptr, running.Out());
   }
+  // The table names the Excel that was started first, which may be another than the one that has
+  // loaded this library.
+  if (is_excel && running && !IsOfThisThread(running.Get())) running.Reset();
   const auto dispatch = Query<IDispatch>(running.Get());
   if (!dispatch) throw Error(kCannotCreateObject);
   return ForeignObjects().FromDispatch(dispatch.Get());

@@ -1,6 +1,7 @@
 // The start-up with its move of old data files, the workbook hook and the shut-down.
 #include "addin/data_migration.h"
 #include "attributes/attributes_fixture.h"
+#include "attributes/layer_form.h"
 #include "core/folders.h"
 #include "runtime/text_file.h"
 #include "settings_dialogs/title_window.h"
@@ -154,6 +155,24 @@ TEST_F(Lifecycle, TheHookFollowsTheActiveSheet) {
   host.Model().ActivateWorkbook(host.Model().WorkbookOf(*chart));
   Call(session, "Func.ChangeSheet");
   EXPECT_EQ(std::pair(session.HistLastRow, session.NowMode), std::pair(3, Text{u"WinMain"}));
+}
+
+// Calls that come while a command is under way, here with its dialog open, do nothing; the hook
+// runs once the command is over, since the command may have left another sheet active.
+TEST_F(Lifecycle, InTheMiddleOfACommandOnlyTheHookIsHeld) {
+  DrawChain(session, 2);
+  const standin::SheetPtr chart = host.Model().ActiveSheet();
+  display.WhenModal<LayerForm>([&](LayerForm& dialog) {
+    Call(session, "Toolbar_Style.DeleteLatestLine");
+    EXPECT_EQ(Call(session, "RGLINE.LineWeightGet"), Variant{0.0F});
+    host.Model().AddWorkbook();
+    Call(session, "Func.ChangeSheet", u"SheetActivate");
+    EXPECT_EQ(session.HistLastRow, 3);
+    dialog.Unload();
+  });
+  Call(session, "Func.Layer_Show");
+  EXPECT_EQ(std::pair(session.HistLastRow, session.NowMode), std::pair(1, Text{u"WinMain"}));
+  EXPECT_EQ(chart->shapes.Count(), 2);
 }
 
 TEST_F(Lifecycle, OnlyTheLastWorkbookResetsTheMenus) {

@@ -13,7 +13,8 @@ End Sub
 Set func = CreateObject("Tarvelo.Func")
 Workbench.Expect Workbench.LibraryMayUnload, False, "with an instance"
 Set func = Nothing
-Workbench.Expect Workbench.LibraryMayUnload, True, "before the start-up"
+' Wine's script engine keeps the class factory that it has asked for, and so keeps the library.
+Workbench.Expect Workbench.LibraryMayUnload, False, "with a class factory out"
 
 ' Not through the companion, whose own instances would keep the library.
 SetOption "BASE", "fMida", 1

@@ -1,11 +1,14 @@
 // Marking a line and drawing its replacement, as a user does.
+#include "core/progress_window.h"
 #include "drawing/history.h"
 #include "excel/excel.h"
+#include "forms/input.h"
 #include "redraw/chart.h"
 #include "redraw/loop_warning.h"
 #include "support/call.h"
 #include "support/lines.h"
 #include "support/user.h"
+#include "toolbars/toolbar.h"
 
 namespace tarvelo::test {
 namespace {
@@ -128,6 +131,36 @@ TEST_F(Redraw, ConnectedLinesFollowInWorkingDays) {
   EXPECT_THAT(system.beeps, ElementsAre(Sound::kAsterisk));
   EXPECT_FALSE(switched_on_midway);
   EXPECT_TRUE(ExcelIsUsable());
+}
+
+// The toolbar's redraw button and a switch, and the menu entry that deletes the latest line, at
+// every moment when the redraw lets the screen be painted, with its progress window up or between
+// two.
+TEST_F(Redraw, NothingStartsInTheMiddleOfIt) {
+  Toolbar& bar = ToolbarInUse(session);
+  bar.Show();
+  Mark(u"A");
+  display.messages.clear();
+  int pumps_between_windows = 0;
+  display.while_pumping = [&] {
+    pumps_between_windows += session.The<frmSplash>().IsVisible() ? 0 : 1;
+    forms::Input::Click(bar.Command6);
+    forms::Input::Click(bar.Check3);
+    Call(session, "Toolbar_Style.DeleteLatestLine");
+  };
+  DrawReplacement({5, 3}, {5, 8});
+  display.while_pumping = nullptr;
+
+  EXPECT_GT(pumps_between_windows, 0);
+  EXPECT_THAT(Described(),
+              ElementsAre(u"B 5:8-5:12", u"C 5:12-8:15", u"apart 15:3-15:6", u"A 5:3-5:8"));
+  EXPECT_EQ(BaseGet_ReDrawMSG(session), u"");
+  EXPECT_EQ(BaseGet_ForwardBackward(session), 0);
+  EXPECT_THAT(display.messages, IsEmpty());
+  EXPECT_TRUE(ExcelIsUsable());
+
+  user::Click(bar.Check3);
+  EXPECT_EQ(BaseGet_ForwardBackward(session), -1);
 }
 
 TEST_F(Redraw, WithoutWorkingDaysTheyShift) {

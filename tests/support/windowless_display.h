@@ -55,6 +55,8 @@ class WindowlessDisplay : public forms::Display {
   Text foreground_title = u"Book1 - Excel";
   // Where the user drops a window that is dragged by its face.
   std::optional<forms::Point> drop_place;
+  // Plays the user while work under way lets the screen be painted.
+  std::function<void()> while_pumping;
   // Errors that escape handlers are then only recorded as messages.
   bool expect_handler_errors = false;
   // For a test that cannot know what will come up. Where nothing is scripted, a question gets Yes,
@@ -66,7 +68,10 @@ class WindowlessDisplay : public forms::Display {
 
   std::optional<forms::Color> PickColor(forms::Color start) override;
   void ReportError(const Error& error) override;
-  void DoEvents() override { ++do_events_calls; }
+  void DoEvents() override {
+    ++do_events_calls;
+    if (while_pumping) while_pumping();
+  }
   forms::Size ScreenSize() override { return screen; }
   double TwipsPerPixel() override { return twips_per_pixel; }
   // A full-width character is as wide as the font is high, and any other half that.

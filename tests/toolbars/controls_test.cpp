@@ -183,10 +183,15 @@ TEST_P(Controls, TheLineButtonsNeedLines) {
   display.WhenModal<History>([](History& dialog) { user::Click(dialog.Close); });
   Click(Bar().Command3);
   Text opened;
-  host.Model().hooks.show_popup = [&](standin::CommandBar& bar, auto) { opened = bar.name; };
+  // The entry chosen from the menu carries the button's command on, and opens the menu again.
+  host.Model().hooks.show_popup = [&](standin::CommandBar& bar, auto) {
+    if (!std::exchange(opened, bar.name).empty()) return;
+    Call(session, "Toolbar_Style.JitudouNO");
+  };
   session.XlApp.ActiveSheet().Shapes().Item(1).Select();
   Click(Bar().Command9);
   EXPECT_EQ(opened, u"Shapes");
+  EXPECT_FALSE(session.WorkDaysMode);
 }
 
 TEST_P(Controls, TheEnterButtonStepsEvenAfterASheetChange) {

@@ -244,10 +244,15 @@ TEST_F(ComServer, BridgeCarriesValuesErrorsAndTheClassName) {
   EXPECT_EQ(CarryOn([&] { func.Put("MojiRange", {}, 1); }).value().Number(), kUnknownMember);
 }
 
-TEST_F(ComServer, StaysLoadedForInstancesAndLocks) {
+TEST_F(ComServer, StaysLoadedForInstancesFactoriesAndLocks) {
   auto func = Create(u"Func");
   EXPECT_EQ(CanUnload(), S_FALSE);
   func.Reset();
+  EXPECT_EQ(CanUnload(), S_OK);
+  // A client may keep a factory to make its instances later, and its code must not go meanwhile.
+  auto factory = Factory(kFunc);
+  EXPECT_EQ(CanUnload(), S_FALSE);
+  factory.Reset();
   EXPECT_EQ(CanUnload(), S_OK);
   Factory(kFunc)->LockServer(TRUE);
   EXPECT_EQ(CanUnload(), S_FALSE);

@@ -5,10 +5,13 @@
 
 #include <oleacc.h>
 
+#include <future>
 #include <optional>
+#include <thread>
 
 #include "automation/exposer.h"
 #include "excel/application.h"
+#include "runtime/error.h"
 #include "spreadsheet/spreadsheet.h"
 #include "win32/windows_system.h"
 
@@ -66,6 +69,31 @@ TEST_F(HostExcel, IsPreferredToOneThatWasStartedBefore) {
 
 TEST_F(HostExcel, IsFoundBeforeItHasAWorkbookOrHasEverLostTheFocus) {
   EXPECT_EQ(AttachedVersion(), u"16.0");
+}
+
+// Without a window of its own the add-in finds its Excel only in the table, and an object that
+// another thread has put there comes as a proxy, as one of another process does.
+TEST_F(HostExcel, IsNeverAnotherThatTheTableNames) {
+  DestroyWindow(main_);
+  std::promise<void> entered;
+  std::promise<void> done;
+  std::thread elsewhere([&] {
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    {
+      workbench::Exposer objects;
+      const workbench::RunningInstance running{u"Excel.Application",
+                                               objects.ToDispatch(other_.Automation()).Get()};
+      entered.set_value();
+      done.get_future().wait();
+    }
+    CoUninitialize();
+  });
+  entered.get_future().wait();
+  const std::optional<Error> failure = CarryOn([] { AttachedVersion(); });
+  done.set_value();
+  elsewhere.join();
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->Number(), kCannotCreateObject);
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ std::optional<LRESULT> FormWindow::HandleFormMessage(const Message& message) {
     case WM_ACTIVATE:
       OnActivate(LOWORD(message.wparam) != WA_INACTIVE);
       return 0;
+    case WM_MOUSEACTIVATE:
+      // A click that comes in the middle of a command does nothing, so it takes no window either.
+      if (form_.GetDisplay().IsBusy() && !form_.IsModal()) return MA_NOACTIVATEANDEAT;
+      return std::nullopt;
     case WM_SETFOCUS:
       KeepFocusInside();
       return 0;

@@ -4,6 +4,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "win32/display/form_window.h"
 #include "win32/wide.h"
@@ -53,11 +54,22 @@ bool Win32Display::ShowMessage(const forms::MessageRequest& request) {
 void Win32Display::DoEvents() {
   // A window that never stops asking to be painted must not keep the caller waiting for ever.
   constexpr int kMostMessages = 1000;
+  // Work is under way, and what the user does meanwhile would start more of it in the middle.
+  constexpr std::pair<UINT, UINT> kInput[] = {{WM_KEYFIRST, WM_KEYLAST},
+                                              {WM_MOUSEFIRST, WM_MOUSELAST},
+                                              {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
   MSG message{};
-  for (int count = 0; count < kMostMessages && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+  for (const auto& [first, last] : kInput) {
+    for (int count = 0;
+         count < kMostMessages && PeekMessageW(&message, nullptr, first, last, PM_REMOVE);
+         ++count) {
+    }
+  }
+  // Painting and timers only: anything else waits for the message loop.
+  for (int count = 0;
+       count < kMostMessages && (PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE) ||
+                                 PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
        ++count) {
-    if (message.message == WM_QUIT) return PostQuitMessage(static_cast<int>(message.wParam));
-    TranslateMessage(&message);
     DispatchMessageW(&message);
   }
 }

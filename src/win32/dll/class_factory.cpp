@@ -45,6 +45,8 @@ class ClassFactory final : public IClassFactory {
  private:
   const PublicClass& type_;
   std::atomic<ULONG> references_ = 1;
+  // A client may hold a factory for a long time, and its code must stay loaded meanwhile.
+  ServerLock lock_;
 };
 
 }  // namespace
