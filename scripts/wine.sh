@@ -113,11 +113,21 @@ fi
 mkdir -p "$WINEPREFIX" "$state"
 [ -f "$state/made" ] || install_locale
 export LC_ALL=ja_JP.UTF-8
+# Its output is shown only when it fails. A tested subshell would not stop at its first failure.
+set +e
 (
+  set -e
   flock 9
   ensure_server 9>&-
   set_dpi
 ) 9>"$state/lock" </dev/null >"$state/log" 2>&1
+ready=$?
+set -e
+if [ $ready != 0 ]; then
+  echo "Wine could not be made ready:" >&2
+  cat "$state/log" >&2
+  exit $ready
+fi
 
 use_display
 exec "$wine" "$@"

@@ -8,6 +8,12 @@
 #include "user/windows.h"
 
 namespace tarvelo::workbench {
+namespace {
+
+// How long reading the focus waits for it to come back into the window.
+constexpr int kFocusPatienceMs = 1000;
+
+}  // namespace
 
 WindowObject::WindowObject(HWND window, User& user)
     : ScriptObject(u"Window"), window_(window), user_(user) {
@@ -77,7 +83,13 @@ void WindowObject::DefineReading() {
   Define(u"Message", [this](Call) { return MessageOf(Open()); });
   Define(u"Controls", [this](Call) { return Describe(); });
   Define(u"Focus", [this](Call) {
+    // A window that a closing message box gives back takes the focus when its activation comes
+    // through, which on a busy machine can be later than the last action's settling time.
     HWND focus = GetFocus();
+    for (int waited = 0; !IsChild(Open(), focus) && waited < kFocusPatienceMs; waited += 20) {
+      user_.Wait(20);
+      focus = GetFocus();
+    }
     if (!IsChild(Open(), focus)) return Text();
     // The field of a drop-down list has no name of its own.
     return NameOf(GetParent(focus) == window_ ? focus : GetParent(focus));
