@@ -101,12 +101,13 @@ void History::OnLoad() {
 }
 
 void History::OnActivate() {
-  const auto failure = CarryOn([&] {
+  // A dialog that cannot show the lines closes, and says why rather than vanish.
+  const bool filled = session_.display.Attempt([&] {
     ReadEntries();
     FillLineList();
     FillLayerList();
   });
-  if (failure || entries_.empty()) Unload();
+  if (!filled || entries_.empty()) Unload();
 }
 
 void History::OnUnload() {

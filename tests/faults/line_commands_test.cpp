@@ -95,8 +95,6 @@ struct LineCommand {
   const char* method;
   // The titles under which the command may say that it failed.
   std::vector<Text> failure_titles{u"エラー"};
-  // A dialog that cannot fill its lists closes before the user sees it, in silence.
-  bool may_close_unchanged = false;
 };
 
 const LineCommand kLineCommands[] = {
@@ -126,16 +124,14 @@ const LineCommand kLineCommands[] = {
        });
      },
      "Func.HistryShow",
-     {u"エラー"},
-     /*may_close_unchanged=*/true},
+     {u"エラー"}},
     {"deleting all lines",
      [](DrawnLines& lines) {
        lines.display.Answer(true);
        InLinesDialog(lines, [](History& dialog) { user::Click(dialog.CommandButton1); });
      },
      "Func.HistryShow",
-     {u"エラー"},
-     /*may_close_unchanged=*/true},
+     {u"エラー"}},
 };
 
 TEST(LineCommandFaults, NothingIsLostBeyondTheChangeAndNoFailureIsSilent) {
@@ -172,7 +168,7 @@ TEST(LineCommandFaults, NothingIsLostBeyondTheChangeAndNoFailureIsSilent) {
       EXPECT_LE(told.size(), 1U);
       // A count of lines that a failure has left behind misleads the next command.
       const bool as_asked = facts == after && counted == count;
-      if (!as_asked && !(command.may_close_unchanged && facts == before && told.empty())) {
+      if (!as_asked) {
         ASSERT_EQ(told.size(), 1U) << "a failure that changed the outcome was not shown";
         EXPECT_THAT(command.failure_titles, testing::Contains(told[0].title));
       }

@@ -1,6 +1,7 @@
 // Deleting the saved data, and the administrator's report.
 #include "attributes/attributes_fixture.h"
 #include "support/call.h"
+#include "support/failing_calls.h"
 #include "support/new_sheet_fixture.h"
 
 namespace tarvelo::test {
@@ -137,9 +138,11 @@ TEST(MaintenanceFailures, AFailingCallIsShownOnceAndCostsNothing) {
                  << "call " << call << ", " << sound.host.Calls().Trace()[call - 1]);
     Rig rig;
     rig.display.expect_handler_errors = true;
+    const Switches before = SwitchesOf(rig);
     rig.host.Calls().FailCall(static_cast<int64_t>(call));
     run(rig);
     EXPECT_FALSE(rig.host.Calls().FailurePending());
+    EXPECT_EQ(SwitchesOf(rig), before);
     // A call that is tried again and then succeeds needs no message.
     ASSERT_LE(rig.display.messages.size(), 1U);
     if (rig.display.messages.empty()) {

@@ -1,5 +1,6 @@
 // Presets on the function keys: registering, recalling, the balloon and the list of keys.
 #include "forms/input.h"
+#include "support/failing_calls.h"
 #include "toolbar_fixture.h"
 #include "toolbars/key_list_dialog.h"
 
@@ -146,6 +147,7 @@ TEST_P(KeyPresets, ReleasingEveryKeyFromTheListReleasesAllOrNone) {
     FKeyList_Write(session, 2, 1);
     FKeyList_Write(session, 10, 0);
     display.messages.clear();
+    const Switches before = SwitchesOf(*this);
     display.WhenModal<IppatsuList>([&](IppatsuList& list) {
       system.files.failing_change = change;
       display.Answer(true);
@@ -160,6 +162,7 @@ TEST_P(KeyPresets, ReleasingEveryKeyFromTheListReleasesAllOrNone) {
     EXPECT_EQ(display.messages.size(), failed ? 2U : 1U);
     EXPECT_EQ(display.messages.back().title, failed ? u"エラー" : u"確認");
     EXPECT_EQ(std::pair(Held(2), Held(10)), failed ? std::pair(1, 0) : std::pair(999, 999));
+    EXPECT_EQ(SwitchesOf(*this), before);
   }
 }
 
