@@ -34,12 +34,13 @@ void Zokusei_WriteHeader(std::vector<Text>& lines) {
   lines.emplace_back();
 }
 
+// A damaged line is a record like the others, and goes back with the bytes that it was read from.
 void Rewrite(Session& session, std::span<const ZokuseiRecord> presets, Marker marker) {
   std::vector<Text> lines;
   if (marker == Marker::kWith) lines.emplace_back(kConvertedMarker);
   Zokusei_WriteHeader(lines);
   for (const ZokuseiRecord& preset : presets) lines.push_back(preset.Format());
-  WriteLines(session.system.Files(), PresetFilePath(session), lines);
+  RewriteKeepingBytes(session.system.Files(), PresetFilePath(session), lines);
 }
 
 PresetTable ParseDataLines(std::span<const Text> lines) {

@@ -1,6 +1,9 @@
 // Reading data files, and replacing them without ever leaving half a file.
 #include "runtime/text_file.h"
 
+#include <deque>
+#include <map>
+
 #include "runtime/cp932.h"
 #include "runtime/scope.h"
 
@@ -157,6 +160,29 @@ void RewriteLines(FileSystem& files, TextView path, std::span<const Text> lines,
   }
   write_up_to(lines.size());
   ReplaceBytes(files, path, bytes + kept);
+}
+
+void RewriteKeepingBytes(FileSystem& files, TextView path, std::span<const Text> lines) {
+  if (!files.FileExists(path)) {
+    WriteLines(files, path, lines);
+    return;
+  }
+  const std::string old_bytes = ReadContent(files, path);
+  const Content old{old_bytes};
+  // Lines that read alike are taken in their order.
+  std::map<Text, std::deque<size_t>> old_lines;
+  for (size_t at = 0; at < old.texts.size(); ++at) old_lines[old.texts[at]].push_back(at);
+  std::string bytes;
+  for (const Text& line : lines) {
+    const auto same = old_lines.find(line);
+    if (same == old_lines.end() || same->second.empty()) {
+      bytes += Encode(line);
+      continue;
+    }
+    bytes += old.Kept(same->second.front()) + "\r\n";
+    same->second.pop_front();
+  }
+  ReplaceBytes(files, path, bytes);
 }
 
 }  // namespace tarvelo

@@ -41,4 +41,9 @@ enum class PassedOver {
 void RewriteLines(FileSystem& files, TextView path, std::span<const Text> lines,
                   const std::function<bool(TextView line)>& is_data, PassedOver where);
 
+// Replaces the file with `lines`. A line that reads as one of the present file's lines is written
+// as that line's own bytes when the file is code page 932, so that bytes which the code page leaves
+// unused survive a rewrite that moved, kept or dropped the lines around it.
+void RewriteKeepingBytes(FileSystem& files, TextView path, std::span<const Text> lines);
+
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 #include "attributes/function_keys.h"
 #include "attributes/preset_editor.h"
 #include "core/services.h"
+#include "runtime/cp932.h"
 #include "settings_fixture.h"
 
 namespace tarvelo::test {
@@ -143,6 +144,28 @@ TEST_F(PresetPage, DamagedLinesMoveLikeTheOthers) {
               ElementsAre(u"メモ", NumberedPreset(u"4"), short_line, NumberedPreset(u"1")));
   EXPECT_EQ(Listed(), u"設定項目なし 4 短 1 @短");
   EXPECT_THAT(Told(), IsEmpty());
+}
+
+TEST_F(PresetPage, ADamagedLineKeepsItsBytesWhateverHappensAroundIt) {
+  // Bytes that code page 932 gives no character, in a line without a comma.
+  const std::string damaged = ToCp932(u"メモ") + "\x80\xA0\xFD\x81\x7F";
+  const auto holds_it = [&] {
+    return system.files.Peek(DataPath(kPresetFile)).find("\r\n" + damaged + "\r\n") !=
+           std::string::npos;
+  };
+  system.files.Put(DataPath(kPresetFile),
+                   ToCp932(Lines({NumberedPreset(u"1"), NumberedPreset(u"2")})) + damaged + "\r\n" +
+                       ToCp932(Lines({NumberedPreset(u"4")})));
+  Select(1);
+  user::Down(form.SB);
+  EXPECT_TRUE(holds_it());
+  Delete(3);
+  EXPECT_TRUE(holds_it());
+  Edit(0, u"改", [] {});
+  EXPECT_TRUE(holds_it());
+  const std::vector<Text> lines = PresetLines();
+  EXPECT_EQ(lines.size(), 3);
+  EXPECT_TRUE(lines.at(0).starts_with(u"改,"));
 }
 
 TEST_F(PresetPage, OnlyTheResetWorksOnAnEmptyFile) {
