@@ -7,6 +7,7 @@
 
 #include "attributes/layer_form.h"
 #include "attributes/presets.h"
+#include "core/folders.h"
 #include "core/services.h"
 #include "core/session.h"
 #include "core/settings.h"
@@ -85,6 +86,7 @@ void Layer_Select(Session& session) {
   CarryOn([&] {
     if (!PresetsCarryLayer(session)) return;
     BaseSet_ChangeZokusei(session, kPresetChanged);
+    DataFolder_Check(session);
     session.services.toolbar.ZokuseiCombo_Load(/*select_last=*/false);
   });
 }

@@ -61,6 +61,10 @@ Text DataFilePath(Session& session, TextView name) {
   return JoinPath(HozonData_Folder_Get(session), name);
 }
 
+void DataFolder_Check(Session& session) {
+  session.display.Attempt([&] { HozonData_Folder_Get(session); });
+}
+
 void Utility_Help_Show(Session& session) {
   const Text page = JoinPath(DataFolderPath(session), u"help\\manual.htm");
   if (LacksItsFolder(page) || !session.system.OpenWithShell(page)) {

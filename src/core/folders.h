@@ -24,6 +24,9 @@ Text DataFolderPath(Session& session);
 Text HozonData_Folder_Get(Session& session);
 // The path of a file in that folder.
 Text DataFilePath(Session& session, TextView name);
+// For a command that reads the data folder and goes on without it, whose reading says nothing:
+// tells the user why the folder cannot be had.
+void DataFolder_Check(Session& session);
 
 void Utility_Help_Show(Session& session);
 // Does nothing when the tool is not installed.

@@ -41,6 +41,8 @@ std::vector<PhraseEntry> TreeForm::CreatList_Form_File() const { return FileOf(s
 // All this is not left to OnActivate, which also runs when the edit dialog closes and would then
 // undo the user's choice of alignment.
 void TreeForm::Pick() {
+  // A picker that loads now says itself when its file cannot be read.
+  if (IsLoaded()) DataFolder_Check(session_);
   Load();
   CarryOn([&] { StopDraw.SetEnabled(BaseGet_FormProg(session_) != 0); });
   CarryOn([&] { BaseSet_LIDATA(session_, u""); });

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/folders.h"
 #include "core/settings.h"
 #include "toolbars/menu_entries.h"
 #include "toolbars/preset_list.h"
@@ -79,7 +80,9 @@ void CheckOptions(Session& session, const excel::CommandBarControls& options) {
   CheckOnly(options.Item(kLayerOption), std::max(LineGet_ILayer(session), 0) - 1);
 }
 
+// The list is read without a word, so a missing data folder is told here.
 void FillPresetBox(Session& session, const excel::CommandBarControl& box) {
+  DataFolder_Check(session);
   const PresetChoices choices = CurrentPresetChoices(session);
   box.Clear();
   for (const Text& name : choices.names) box.AddItem(name);

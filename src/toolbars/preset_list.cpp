@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "attributes/presets.h"
+#include "core/folders.h"
 #include "core/settings.h"
 #include "toolbars/refreshers.h"
 #include "toolbars/toolbar.h"
@@ -47,8 +48,10 @@ void ZokuseiCombo_Load(Session& session, bool select_last) {
   BaseSet_ZokuseiIndex(session, choices.chosen);
 }
 
+// The list is read without a word, so a missing data folder is told here.
 void MarkChangedByHand(Session& session) {
   BaseSet_ChangeZokusei(session, kPresetChanged);
+  DataFolder_Check(session);
   ZokuseiCombo_Load(session);
 }
 

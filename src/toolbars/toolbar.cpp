@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "attributes/presets.h"
+#include "core/folders.h"
 #include "core/helpers.h"
 #include "core/services.h"
 #include "core/settings.h"
@@ -29,6 +30,8 @@ Toolbar& ToolbarInUse(Session& session) {
 void NetWork_Form_Open(Session& session) {
   // The form follows the toolbar, which is topmost from the moment it is loaded.
   ToolbarInUse(session).Load();
+  // The form lists the presets without a word when they cannot be read.
+  DataFolder_Check(session);
   session.services.dialogs.ShowSettings();
 }
 

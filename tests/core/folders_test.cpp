@@ -1,7 +1,16 @@
 // The add-in's folders and outside files.
 #include "core/folders.h"
 
+#include <functional>
+
+#include "sheets/chart_builder.h"
+#include "sheets/holiday_dialog.h"
+#include "support/call.h"
 #include "support/fixture.h"
+#include "support/user.h"
+#include "templates/month_dialog.h"
+#include "templates/week_dialog.h"
+#include "toolbars/toolbar.h"
 
 namespace tarvelo::test {
 namespace {
@@ -52,6 +61,62 @@ TEST_F(Folders, MakeNoDataFolderAtTheRootOfTheDrive) {
   EXPECT_EQ(ErrorOf([&] { DataFilePath(session, u"土日設定.ini"); }), kPathNotFound);
   EXPECT_FALSE(system.files.FolderExists(u"\\ソルネア保存データ"));
 }
+
+struct FolderlessCommand {
+  const char* name;
+  std::function<void(Rig&)> run;
+};
+
+void PrintTo(const FolderlessCommand& command, std::ostream* out) { *out << command.name; }
+
+const FolderlessCommand kFolderlessCommands[] = {
+    {"PhrasePicker", [](Rig& rig) { Call(rig.session, "Func.Show_Advanced_Input_form"); }},
+    {"PhraseIntoTheCell", [](Rig& rig) { Call(rig.session, "Func.mojiinput_to_Cell"); }},
+    {"SettingsForm", [](Rig& rig) { Call(rig.session, "Func.NetWork_form"); }},
+    {"LayerOfTheToolbar", [](Rig& rig) { Call(rig.session, "Func.Layer_Select"); }},
+    {"LineColor",
+     [](Rig& rig) {
+       rig.display.AnswerColor(0xFF);
+       Call(rig.session, "Toolbar_Style.Font_Color_Setting");
+     }},
+    {"FinishAngle", [](Rig& rig) { Call(rig.session, "Toolbar_Style.Line3"); }},
+    {"CellMenu", [](Rig& rig) { Call(rig.session, "Func.ShortCut_ReNew"); }},
+    {"ToolbarOption", [](Rig& rig) { user::Click(ToolbarInUse(rig.session).Check3); }},
+    {"PresetRegistration",
+     [](Rig& rig) {
+       rig.display.AnswerInput(u"登録");
+       Call(rig.session, "One_Click.SaveProperty");
+     }},
+    {"HolidayCalendar", [](Rig& rig) { ShowHolidayCalendar(rig.session); }},
+    {"NewChart", [](Rig& rig) { NetworkSheet_Creat(rig.session); }},
+    {"MonthTemplate", [](Rig& rig) { ShowMonthDialog(rig.session); }},
+    {"WeekTemplate", [](Rig& rig) { ShowWeekDialog(rig.session); }},
+    {"HelpPage", [](Rig& rig) { Call(rig.session, "Func.HelpFile"); }},
+};
+
+class WithoutDocuments : public testing::TestWithParam<FolderlessCommand>, public Rig {};
+
+// Windows could not name the documents folder from the start.
+TEST_P(WithoutDocuments, TheCommandSaysWhyOnceAndMakesNoFolder) {
+  system.folders[SpecialFolder::kDocuments] = u"";
+  display.improvise = true;
+  display.expect_handler_errors = true;
+  Call(session, "RGMenuListSetting.ArrowListMenuSetting");
+  display.messages.clear();
+
+  EXPECT_FALSE(CarryOn([&] { GetParam().run(*this); }));
+  ASSERT_EQ(display.messages.size(), 1U) << testing::PrintToString(display.messages);
+  EXPECT_EQ(display.messages[0].title, u"エラー");
+  EXPECT_THAT(system.files.Paths(), IsEmpty());
+  EXPECT_FALSE(system.files.FolderExists(u"\\ソルネア保存データ"));
+  EXPECT_FALSE(system.files.FolderExists(DataPath(u"")));
+  EXPECT_TRUE(ExcelIsUsable());
+}
+
+INSTANTIATE_TEST_SUITE_P(, WithoutDocuments, testing::ValuesIn(kFolderlessCommands),
+                         [](const testing::TestParamInfo<FolderlessCommand>& tested) {
+                           return std::string{tested.param.name};
+                         });
 
 }  // namespace
 }  // namespace tarvelo::test
