@@ -26,6 +26,67 @@ TEST_F(StandInShapes, AFreeformIsEditedNodeByNode) {
   EXPECT_NE(ErrorOf([&] { path.Nodes().SetPosition(1, {NAN, 0}); }), 0);
 }
 
+// Each change is refused on a protected sheet, before it has any effect, and then made once the
+// sheet is unprotected, so that it is the protection that refuses it.
+TEST_F(StandInShapes, AProtectedSheetKeepsItsShapesAsTheyAre) {
+  host.Model().hooks.measure_picture = [](TextView) {
+    return std::optional{standin::Size{40, 20}};
+  };
+  const Shape oval = Oval(0);
+  const Shape arc = shapes.AddShape(msoShapeBlockArc, {20, 20, 10, 10});
+  const FreeformBuilder builder = shapes.BuildFreeform({10, 20});
+  builder.AddNode({20, 30});
+  const Shape path = builder.ConvertToShape();
+  const Shape box = shapes.AddTextbox(msoTextOrientationHorizontal, {0, 40, 30, 10});
+  const Shape picture = shapes.AddPicture(u"flag.gif", {0, 60});
+  const auto put = [](const Shape& shape, const char* member, const Variant& value) {
+    shape.Automation()->Put(member, {}, value);
+  };
+  const auto scale = [](const Shape& shape, const char* member) {
+    const std::vector<Variant> twice{2, false};
+    shape.Automation()->Get(member, twice);
+  };
+  const auto put_frame = [](const Shape& shape, const char* member, const Variant& value) {
+    shape.Automation()->Get("TextFrame", {}).AsObject()->Put(member, {}, value);
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"visible", [&] { oval.SetVisible(false); }},
+      {"rotation", [&] { oval.SetRotation(30); }},
+      {"aspect ratio", [&] { oval.SetLockAspectRatio(true); }},
+      {"placement", [&] { oval.SetPlacement(xlMove); }},
+      {"node moved",
+       [&] {
+         path.Nodes().SetPosition(2, {30, 30});
+       }},
+      {"node inserted",
+       [&] {
+         path.Nodes().InsertAfter(1, {15, 5});
+       }},
+      {"adjustment", [&] { arc.SetAdjustment(1, 90); }},
+      {"width", [&] { put(oval, "Width", 8); }},
+      {"height", [&] { put(oval, "Height", 8); }},
+      {"width scaled", [&] { scale(oval, "ScaleWidth"); }},
+      {"height scaled", [&] { scale(oval, "ScaleHeight"); }},
+      {"picture scaled", [&] { picture.ScaleWidth(0.5F); }},
+      {"old alignment", [&] { box.AsTextBox().SetHorizontalAlignment(xlCenter); }},
+      {"old vertical alignment", [&] { box.AsTextBox().SetVerticalAlignment(xlCenter); }},
+      {"old orientation", [&] { box.AsTextBox().SetOrientation(xlVertical); }},
+      {"old auto size", [&] { box.AsTextBox().SetAutoSize(true); }},
+      {"old indent", [&] { box.AsTextBox().SetAddIndent(true); }},
+      {"frame alignment", [&] { put_frame(box, "HorizontalAlignment", xlCenter); }},
+      {"frame orientation", [&] { put_frame(box, "Orientation", msoTextOrientationVertical); }}};
+  const Workbook book = app.ActiveWorkbook();
+  for (const auto& [what, change] : changes) {
+    book.Save();
+    model.protect_contents = true;
+    EXPECT_EQ(ErrorOf(change), kApplicationError) << what;
+    EXPECT_TRUE(host.ActiveWorkbook().saved) << what;
+    model.protect_contents = false;
+    EXPECT_EQ(ErrorOf(change), 0) << what;
+    EXPECT_FALSE(host.ActiveWorkbook().saved) << what;
+  }
+}
+
 TEST_F(StandInShapes, NodesAndKindsCanBeRead) {
   const FreeformBuilder builder = shapes.BuildFreeform({10, 20});
   builder.AddNode({20.5F, 30});

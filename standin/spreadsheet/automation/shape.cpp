@@ -48,7 +48,7 @@ struct Nodes : Drawn {
     CheckStraightNode(arguments[1], arguments[2]);
     const Point point = arguments.PointAt(3);
     const auto after = At(arguments.Int(0)) + 1;
-    MarkChanged();
+    Unprotected();
     Only().nodes.insert(after, point);
     Only().type = ShapeType::kFreeform;
   }
@@ -64,8 +64,9 @@ struct Nodes : Drawn {
     members.Action("Insert", 5, &Nodes::Insert);
     members.Action("SetPosition", 3, [](Nodes& self, const Args& arguments) {
       const Point point = arguments.PointAt(1);
-      *self.At(arguments.Int(0)) = point;
-      self.MarkChanged();
+      Point& node = *self.At(arguments.Int(0));
+      self.Unprotected();
+      node = point;
     });
     return members;
   }
@@ -86,8 +87,10 @@ struct Adjustments : Drawn {
     members.Property(
         "Item", &Adjustments::At,
         [](Adjustments& self, const Args& arguments, const Variant& value) {
-          self.At(arguments) = FiniteSingle(value);
-          self.MarkChanged();
+          float& adjustment = self.At(arguments);
+          const float converted = FiniteSingle(value);
+          self.Unprotected();
+          adjustment = converted;
         },
         1);
     members.SetDefault("Item");
@@ -121,7 +124,7 @@ void Place(const Drawn& drawn, float Box::*side, const Variant& value) {
 void Resize(const Drawn& drawn, float Box::*side, float size) {
   Shape& shape = drawn.Only();
   if (size < 0 || !shape.nodes.empty() || !shape.members.empty()) RefuseArgument();
-  drawn.MarkChanged();
+  drawn.Unprotected();
   if (shape.lock_aspect_ratio && shape.frame.*side > 0) {
     shape.frame.*(side == &Box::width ? &Box::height : &Box::width) *= size / shape.frame.*side;
   }
@@ -134,7 +137,7 @@ void Scale(const Drawn& drawn, float Box::*side, const Args& arguments) {
   if (!arguments.BoolOr(1, false))
     return Resize(drawn, side, shape.frame.*side * arguments.Single(0));
   if (shape.type != ShapeType::kPicture) RefuseArgument();
-  drawn.MarkChanged();
+  drawn.Unprotected();
   const float native = side == &Box::width ? shape.native_size.width : shape.native_size.height;
   shape.frame.*side = native * arguments.Single(0);
 }
@@ -205,7 +208,7 @@ void ShapeField(Class<Self>& members, std::string_view name, T Shape::*field,
       name, [field](Self& self) { return DrawingValue(*self.shapes.front().*field); },
       [=](Self& self, const Variant& value) {
         const T converted = convert(value);
-        self.MarkChanged();
+        self.Unprotected();
         for (const ShapePtr& shape : self.shapes) *shape.*field = converted;
       });
 }
@@ -305,7 +308,7 @@ struct Legacy : Drawn {
     members.Property(
         name, [field](Legacy& self) { return TextShape(self).text_frame.*field; },
         [=](Legacy& self, const Variant& value) {
-          self.MarkChanged();
+          self.Unprotected();
           for (const ShapePtr& each : self.shapes) {
             Shape& shape = TextShape({self, {each}});
             shape.text_frame.*field = convert(value);

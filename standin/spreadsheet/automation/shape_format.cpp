@@ -155,7 +155,7 @@ struct Frame : Drawn {
   template <class Edit>
   void Change(const Edit& edit) const {
     Shape& shape = TextShape(*this);
-    MarkChanged();
+    Unprotected();
     edit(shape.text_frame);
     Only().FitToText();
   }
