@@ -1,7 +1,7 @@
 ' The schedule that scripts/run.sh shows: twelve weeks on the site of a small concrete building.
 ' The add-in builds the chart and draws every line and label. Nothing here uses the mouse.
 Option Explicit
-Workbench.Include "../../tests/e2e/shared/drawing.vbs"
+Workbench.Include "../../tests/e2e/common/drawing.vbs"
 
 ' Below the toolbar, which opens in the top left corner.
 Const FirstRow = 11

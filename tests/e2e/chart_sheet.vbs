@@ -1,5 +1,5 @@
 ' Sets up the holiday calendar, builds a year's chart with it and draws a line across the holidays.
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 Const xlNone = -4142
 Const xlPatternGrid = 15

@@ -2,7 +2,7 @@
 ' that saves, unless the field gives Enter a meaning of its own. Dialogs that are left only through
 ' OK stay open at Escape.
 Option Explicit
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 Dim commands, sheet, history, line, before
 

@@ -1,6 +1,6 @@
 ' Draws the eleven forms in the four kinds of line, then works the mouse to draw and delete.
 Option Explicit
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 Dim sheet, history, forms, form, kind, index, top, column
 Set sheet = Application.ActiveSheet

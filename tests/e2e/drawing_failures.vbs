@@ -1,7 +1,7 @@
 ' Each call of the first two clicks of a named line, and the first hundred of the third, fails in
 ' turn; the later calls of the third are the other run's.
 Option Explicit
-Workbench.Include "shared/drawing_failures.vbs"
+Workbench.Include "common/drawing_failures.vbs"
 
 BeginSweep
 SweepClick 1, 1, 0

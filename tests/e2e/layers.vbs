@@ -1,5 +1,5 @@
 ' Draws with two presets, then moves a line to another layer, renames that layer and hides it.
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 ' Choosing an item would click its tick.
 Sub HighlightLast(dialog)

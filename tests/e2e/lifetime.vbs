@@ -1,5 +1,5 @@
 ' The library stays loaded once it has started, and a form lets go of what it has taken from Excel.
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 Sub Leave(dialog)
   dialog.Click "OK"

@@ -2,7 +2,7 @@
 ' starts at the left edge of its start cell, on the bottom edge of its row, and runs to the joint
 ' circles around its ends.
 Option Explicit
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 Const msoFreeform = 5
 Const msoShapeOval = 9

@@ -1,6 +1,6 @@
 ' Runs every entry of the three context menus through the companion's macros.
 Option Explicit
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 Const Options = "設定値の変更"
 Dim bar, sheet, history, position
 

@@ -1,7 +1,7 @@
 ' Three clicks draw lines on Excel 97 and 2003, which have other shapes and a smaller sheet.
 ' On Excel 8 11
 Option Explicit
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 Dim sheet, history, entries, excel97, group, stroke, startJoint, endJoint, wave, x1, x2, y, row, column, cells
 

@@ -1,7 +1,7 @@
 ' Names a drawn line with the picker, changes that name, and writes a typed phrase into a text box,
 ' working every dialog of the text tools on the way.
 Option Explicit
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 Dim func, sheet, label
 

@@ -1,8 +1,8 @@
 ' With the workbook's structure protected, every command that adds a sheet says why it cannot, once,
 ' asks for no name and leaves the sheets as they were.
 Option Explicit
-Workbench.Include "shared/drawing.vbs"
-Workbench.Include "shared/access_code.vbs"
+Workbench.Include "common/drawing.vbs"
+Workbench.Include "common/access_code.vbs"
 
 Const Refusal = "エラー: ブックが保護されているため、変更できません。"
 

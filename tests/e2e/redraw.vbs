@@ -1,33 +1,10 @@
 ' Redraws one line of a network with a branch, a ring and holidays, in both modes, and then deletes
 ' lines through their list.
 Option Explicit
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
+Workbench.Include "common/network.vbs"
 
 Dim func, sheet, history, column
-
-Sub DrawNetwork(top)
-  Dim line, row
-  ' Start row and column, bend row, end row and column. B to E make a ring.
-  For Each line In Array(Array("A", 3, 3, 3, 3, 6), Array("B", 3, 6, 1, 1, 12), _
-                         Array("C", 1, 12, 1, 3, 17), Array("D", 3, 6, 5, 5, 12), _
-                         Array("E", 5, 12, 5, 3, 17), Array("F", 5, 12, 7, 7, 19))
-    DrawLine top + line(1), line(2), top + line(3), top + line(4), line(5)
-    Set history = Application.Sheets(sheet.CodeName & "_描画履歴")
-    row = history.UsedRange.Rows.Count
-    sheet.Cells(history.Cells(row, 2).Value, history.Cells(row, 3).Value).Value = line(0) & top
-  Next
-End Sub
-
-Function RowOf(name)
-  For RowOf = 2 To history.UsedRange.Rows.Count
-    If sheet.Cells(history.Cells(RowOf, 2).Value, history.Cells(RowOf, 3).Value).Value = name Then Exit Function
-  Next
-  Workbench.Fail "no line is named " & name
-End Function
-
-Function ColumnsOf(name)
-  ColumnsOf = history.Cells(RowOf(name), 5).Value & "-" & history.Cells(RowOf(name), 8).Value
-End Function
 
 Sub Mark(name)
   sheet.Shapes(history.Cells(RowOf(name), 1).Value).Select

@@ -1,6 +1,6 @@
 ' Marking a line for redraw saves the changed book first, and leaves Excel's alerts as they were.
 Option Explicit
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 Dim book, sheet, history, func, alerts, savedAt
 

@@ -1,5 +1,5 @@
 ' A new user's first chart: set its dates, edit the holidays, build it and draw.
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 Sub DismissTitle(title)
   title.Click "Check1"

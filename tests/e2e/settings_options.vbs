@@ -1,6 +1,6 @@
 ' The dialogs behind the toolbar and the settings form, the administrator's report and the reset.
-Workbench.Include "shared/drawing.vbs"
-Workbench.Include "shared/access_code.vbs"
+Workbench.Include "common/drawing.vbs"
+Workbench.Include "common/access_code.vbs"
 
 Function Stored(key)
   Stored = CreateObject("WScript.Shell").RegRead( _

@@ -1,5 +1,5 @@
 ' Builds the month and the week schedule from the settings form, and draws a line on each.
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 Const xlNone = -4142
 

@@ -1,7 +1,7 @@
 ' A new user's first minutes with the full-display toolbar, by mouse and keyboard.
 Option Explicit
-Workbench.Include "shared/drawing.vbs"
-Workbench.Include "shared/dragging.vbs"
+Workbench.Include "common/drawing.vbs"
+Workbench.Include "common/dragging.vbs"
 Dim bar, sheet, history
 
 Sub ReleaseKey(list)

@@ -1,7 +1,7 @@
 ' The tab-style toolbar: its tabs, its padlock, typing, and the way to the mini toolbar.
 Option Explicit
-Workbench.Include "shared/drawing.vbs"
-Workbench.Include "shared/dragging.vbs"
+Workbench.Include "common/drawing.vbs"
+Workbench.Include "common/dragging.vbs"
 Dim bar
 
 SetOption "BASE", "TBS", 1

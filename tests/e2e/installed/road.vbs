@@ -1,7 +1,7 @@
 ' A day's work with the add-in, from its start to its end, all through real windows.
 ' The script that includes this one has a Sub ExchangeCipherTexts.
 Option Explicit
-Workbench.Include "../../e2e/shared/drawing.vbs"
+Workbench.Include "../../e2e/common/drawing.vbs"
 
 Const Password = "genba"
 ' Carries enciphered cells from the run of one width to that of the other.

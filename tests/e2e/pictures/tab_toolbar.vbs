@@ -1,6 +1,6 @@
 ' A picture of the tab-style toolbar, and one of its tip, for the folder that TARVELO_PICTURES names.
 Option Explicit
-Workbench.Include "../shared/drawing.vbs"
+Workbench.Include "../common/drawing.vbs"
 
 Dim folder, bar
 

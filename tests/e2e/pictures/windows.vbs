@@ -2,9 +2,10 @@
 ' the mini toolbar, the list of lines with its tip, the loop warning, the phrase picker with phrases and the key list. They go to
 ' the folder that TARVELO_PICTURES names (scripts/screenshots.sh).
 Option Explicit
-Workbench.Include "../shared/drawing.vbs"
+Workbench.Include "../common/drawing.vbs"
+Workbench.Include "../common/network.vbs"
 
-Dim folder, commands, sheet, bar, line, row, history, names
+Dim folder, commands, sheet, bar, row, history, names
 
 folder = CreateObject("WScript.Shell").Environment("PROCESS")("TARVELO_PICTURES")
 If folder = "" Then Workbench.Fail "TARVELO_PICTURES names no folder"
@@ -56,11 +57,7 @@ Workbench.Screenshot folder & "/ToolBarForm1-tip.png"
 SetOption "BASE", "ListInput", 0
 Application.Run "Three_Point_Line"
 sheet.Range("A1:AF24").ColumnWidth = 2
-For Each line In Array(Array(5, 3, 5, 5, 6), Array(5, 6, 3, 3, 12), Array(3, 12, 3, 5, 17), _
-                       Array(5, 6, 7, 7, 12), Array(7, 12, 7, 5, 17), Array(7, 12, 9, 9, 19))
-  DrawLine line(0), line(1), line(2), line(3), line(4)
-Next
-Set history = HistoryOf(sheet)
+DrawNetwork 2
 names = Array("準備工", "杭打ち", "基礎" & vbLf & "配筋", "型枠組立", "打設", "養生")
 For row = 2 To 7
   sheet.Cells(history.Cells(row, 2).Value, history.Cells(row, 3).Value).Value = names(row - 2)

@@ -2,7 +2,7 @@
 ' name drawn before is lost, nothing is left on the sheet or in the clicked cells, Excel is left as
 ' it was, and a line can then be drawn. The drawing makes so many calls that the sweep is shared
 ' between two runs.
-Workbench.Include "shared/drawing.vbs"
+Workbench.Include "common/drawing.vbs"
 
 ' Before it calls the library, the companion reads the clicked cell with calls of its own. A failure
 ' among those stops the macro, as it would in VBA, before the library has a part in it.
