@@ -17,12 +17,14 @@ struct HolidayFile {
 
 // The second and fourth Saturday, and every Sunday.
 constexpr TextView kDefaultWeekends[] = {u"0067", u"0087", u"0041"};
+// The national holidays of today's law. The equinoxes are the days they fall on in most years.
 constexpr TextView kDefaultPublicHolidays[] = {
-    u"0101      元旦",       u"0162      成人の日",     u"0211      建国記念の日",
-    u"0321      春分の日",   u"0429      昭和の日",     u"0503      憲法記念日",
-    u"0504      みどりの日", u"0505      子供の日",     u"0772      海の日",
-    u"0923      秋分の日",   u"0972      敬老の日",     u"1062      体育の日",
-    u"1103      文化の日",   u"1123      勤労感謝の日", u"1223      天皇誕生日"};
+    u"0101      元旦",        u"0162      成人の日",     u"0211      建国記念の日",
+    u"0223      天皇誕生日",  u"0320      春分の日",     u"0429      昭和の日",
+    u"0503      憲法記念日",  u"0504      みどりの日",   u"0505      子供の日",
+    u"0772      海の日",      u"0811      山の日",       u"0923      秋分の日",
+    u"0972      敬老の日",    u"1062      スポーツの日", u"1103      文化の日",
+    u"1123      勤労感謝の日"};
 constexpr TextView kDefaultSpecialLeave[] = {u"0707      創立記念日", u"1228-0103 現場休暇"};
 
 bool IsWeekendRule(TextView line) {

@@ -146,12 +146,12 @@ TEST_F(HolidayDialog, BadPublicHolidaysAreRefused) {
       TypeHoliday(month, day, kind);
       ExpectRefused(dialog.Command1, message, field);
     }
-    EXPECT_EQ(dialog.List1.Count(), 15);
+    EXPECT_EQ(dialog.List1.Count(), 16);
     // Next year is a leap year now.
     system.now = Date::FromYmd(2027, 1, 1);
     TypeHoliday(u"2", u"29", u"日付");
     user::Click(dialog.Command1);
-    EXPECT_EQ(dialog.List1.Count(), 16);
+    EXPECT_EQ(dialog.List1.Count(), 17);
   });
 }
 

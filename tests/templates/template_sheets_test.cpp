@@ -86,10 +86,10 @@ TEST_F(TemplateSheets, MonthHasItsGridHolidaysAndChartRange) {
                {u"AI8:AN40", Edge::kInsideVertical, kNoBorder}});
   EXPECT_EQ(FormatOf(u"U1").horizontal_alignment, xlDistributed);
   EXPECT_EQ(FormatOf(u"U1").vertical_alignment, xlBottom);
-  // The 7th, 11th, 13th, 14th, 21st, 27th and 28th.
+  // The 7th, 11th, 13th, 14th, 21st, 23rd, 27th and 28th.
   EXPECT_THAT(Filled(u"A46:AN47"),
-              ElementsAre(u"J46", u"N46", u"P46", u"Q46", u"X46", u"AD46", u"AE46"));
-  EXPECT_THAT(TextBoxTexts(), ElementsAre(u"建国記念の日"));
+              ElementsAre(u"J46", u"N46", u"P46", u"Q46", u"X46", u"Z46", u"AD46", u"AE46"));
+  EXPECT_THAT(TextBoxTexts(), ElementsAre(u"建国記念の日", u"天皇誕生日"));
   EXPECT_EQ(ChartRange(), u"D8:AH40");
   EXPECT_EQ(session.XlApp.ActiveCell().Address(), u"D8");
   EXPECT_THAT(host.ActiveSheet().page_setup, IsEmpty());
