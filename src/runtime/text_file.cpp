@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <deque>
 #include <map>
-#include <optional>
 
 #include "runtime/cp932.h"
 #include "runtime/scope.h"
@@ -113,9 +112,9 @@ std::string_view WithoutMark(std::string_view line) {
   return line.starts_with(kUtf8Mark) ? line.substr(kUtf8Mark.size()) : line;
 }
 
-// Whether the lines of a file without a byte-order mark are UTF-8 where they could be either: where
-// more lines can only be UTF-8 than can only be code page 932. Nothing if the two are as many.
-std::optional<bool> Utf8Leaning(std::span<const std::string_view> lines) {
+// Whether the lines of a file without a byte-order mark are UTF-8 where they could be either and
+// their shape says nothing: where more lines can only be UTF-8 than can only be code page 932.
+bool Utf8Leaning(std::span<const std::string_view> lines) {
   int utf8 = 0;
   int cp932 = 0;
   for (const std::string_view line : lines) {
@@ -123,7 +122,6 @@ std::optional<bool> Utf8Leaning(std::span<const std::string_view> lines) {
     utf8 += reading == Reading::kUtf8Only;
     cp932 += reading == Reading::kCp932Only;
   }
-  if (utf8 == cp932) return std::nullopt;
   return utf8 > cp932;
 }
 
@@ -134,7 +132,7 @@ struct Decoded {
 
 // A line after the first that begins with a byte-order mark (two files put together) is read as
 // UTF-8 wherever it may be, and the mark is no part of it.
-Decoded DecodeLine(std::string_view line, std::optional<bool> utf8_leaning) {
+Decoded DecodeLine(std::string_view line, bool utf8_leaning) {
   const bool marked = line.starts_with(kUtf8Mark);
   line = WithoutMark(line);
   bool utf8 = false;
@@ -147,7 +145,7 @@ Decoded DecodeLine(std::string_view line, std::optional<bool> utf8_leaning) {
       utf8 = false;
       break;
     case Reading::kEither:
-      utf8 = marked || utf8_leaning.value_or(HasOnlyLongSequences(line));
+      utf8 = marked || utf8_leaning || HasOnlyLongSequences(line);
       break;
   }
   return {utf8 ? FromUtf8(line) : FromCp932(line), utf8 && ReadingOf(line) != Reading::kAscii};
@@ -156,7 +154,7 @@ Decoded DecodeLine(std::string_view line, std::optional<bool> utf8_leaning) {
 // The lines of byte-encoded text, each read as what it was most likely written in, and the
 // encoding that most of them are in.
 Encoding DecodeLines(std::span<const std::string_view> raw, bool marked, std::vector<Line>& lines) {
-  const std::optional<bool> leaning = marked ? std::optional{true} : Utf8Leaning(raw);
+  const bool leaning = marked || Utf8Leaning(raw);
   int utf8 = 0;
   int cp932 = 0;
   for (const std::string_view bytes : raw) {

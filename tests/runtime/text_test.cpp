@@ -79,6 +79,7 @@ TEST_F(TextFile, ReadsEachLineAsWhatItWasWrittenIn) {
        {u"0101      元旦", u"# 元旦メモ"}},
       {ToUtf8(u"1,躯体工事\r\n") + ToCp932(u"1,ﾃｽﾄ\r\n") + ToUtf8(u"1,足場\r\n"),
        {u"1,躯体工事", u"1,ﾃｽﾄ", u"1,足場"}},
+      {ToUtf8(u"1,100㎥\r\n") + ToCp932(u"0,躯体\r\n"), {u"1,100㎥", u"0,躯体"}},
       // Notepad's "Unicode", in both byte orders.
       {"\xFF\xFE" + Utf16(u"1,画層𠮷\r\n1,ﾚｲﾔｰ\r\n", false), {u"1,画層𠮷", u"1,ﾚｲﾔｰ"}},
       {"\xFE\xFF" + Utf16(u"1,㎥\n\n1,b", true), {u"1,㎥", u"", u"1,b"}},
