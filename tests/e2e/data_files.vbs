@@ -5,11 +5,15 @@ Workbench.Include "common/drawing.vbs"
 Dim layerFile, shown
 layerFile = Workbench.DocumentsFolder & "\ソルネア保存データ\トリメア画層リスト.txt"
 
-Sub AddTwoLayers(dialog)
-  Workbench.Answer "画層追加", "OK", "ﾚｲﾔｰ1"
-  dialog.Click "新規追加"
-  Workbench.Answer "画層追加", "OK", "ﾚｲﾔｰ2"
-  dialog.Click "新規追加"
+' Choosing an item would click its tick.
+Sub RenameBoth(dialog)
+  dialog.Click "ListLayer", 100, 8
+  Workbench.Answer "画層名変更", "OK", "ﾚｲﾔｰ1"
+  dialog.Click "名前変更"
+  dialog.Click "ListLayer", 100, 8
+  dialog.Keys "{END}"
+  Workbench.Answer "画層名変更", "OK", "ﾚｲﾔｰ2"
+  dialog.Click "名前変更"
   dialog.Click "OK"
 End Sub
 
@@ -33,14 +37,15 @@ End Sub
 
 StartQuietly
 
-' Half-width katakana in code page 932 ("ﾚｲ" is DA B2) is also well-formed UTF-8.
-Workbench.OnWindow "LayerForm", "AddTwoLayers"
+' Two layers named in half-width katakana, which in code page 932 ("ﾚｲ" is DA B2) is also
+' well-formed UTF-8.
+Workbench.PutFile layerFile, "31 2C 41 0D 0A 31 2C 42 0D 0A"
+Workbench.OnWindow "LayerForm", "RenameBoth"
 CreateObject("Tarvelo.Func").Layer_Show
-written = Workbench.FileBytes(layerFile)
-Workbench.Assert InStr(written, "2CDAB2D4B0310D0A") > 0 And InStr(written, "2CDAB2D4B0320D0A") > 0, _
-    "the new layers are in code page 932: " & written
-Workbench.Expect ShownLayers(), "画層1|画層2|画層3|画層4|画層5|ﾚｲﾔｰ1|ﾚｲﾔｰ2"
-Workbench.Expect Workbench.FileBytes(layerFile), written, "the file saved again"
+written = "312CDAB2D4B0310D0A312CDAB2D4B0320D0A"
+Workbench.Expect Workbench.FileBytes(layerFile), written, "the renamed layers"
+Workbench.Expect ShownLayers(), "ﾚｲﾔｰ1|ﾚｲﾔｰ2"
+Workbench.Expect Workbench.FileBytes(layerFile), written, "the renamed layers saved again"
 
 ' UTF-8 without a mark, with "1,100㎥" and the comment "# 〜memo 𠮷".
 CheckRoundTrip "31 2C 31 30 30 E3 8E A5 0D 0A 23 20 E3 80 9C 6D 65 6D 6F 20 F0 A0 AE B7 0D 0A", _
