@@ -125,9 +125,12 @@ bool Utf8Leaning(std::span<const std::string_view> lines) {
   return utf8 > cp932;
 }
 
+// How a line was read: in UTF-8, in code page 932, or as plain ASCII, the same in both.
+enum class ReadIn { kAscii, kUtf8, kCp932 };
+
 struct Decoded {
   Text text;
-  bool utf8;
+  ReadIn read_in;
 };
 
 // A line after the first that begins with a byte-order mark (two files put together) is read as
@@ -135,20 +138,18 @@ struct Decoded {
 Decoded DecodeLine(std::string_view line, bool utf8_leaning) {
   const bool marked = line.starts_with(kUtf8Mark);
   line = WithoutMark(line);
-  bool utf8 = false;
   switch (ReadingOf(line)) {
     case Reading::kAscii:
+      return {FromUtf8(line), ReadIn::kAscii};
     case Reading::kUtf8Only:
-      utf8 = true;
-      break;
+      return {FromUtf8(line), ReadIn::kUtf8};
     case Reading::kCp932Only:
-      utf8 = false;
-      break;
+      return {FromCp932(line), ReadIn::kCp932};
     case Reading::kEither:
-      utf8 = marked || utf8_leaning || HasOnlyLongSequences(line);
       break;
   }
-  return {utf8 ? FromUtf8(line) : FromCp932(line), utf8 && ReadingOf(line) != Reading::kAscii};
+  if (marked || utf8_leaning || HasOnlyLongSequences(line)) return {FromUtf8(line), ReadIn::kUtf8};
+  return {FromCp932(line), ReadIn::kCp932};
 }
 
 // The lines of byte-encoded text, each read as what it was most likely written in, and the
@@ -159,9 +160,8 @@ Encoding DecodeLines(std::span<const std::string_view> raw, bool marked, std::ve
   int cp932 = 0;
   for (const std::string_view bytes : raw) {
     Decoded line = DecodeLine(bytes, leaning);
-    const bool beyond_ascii = ReadingOf(WithoutMark(bytes)) != Reading::kAscii;
-    utf8 += beyond_ascii && line.utf8;
-    cp932 += beyond_ascii && !line.utf8;
+    utf8 += line.read_in == ReadIn::kUtf8;
+    cp932 += line.read_in == ReadIn::kCp932;
     lines.push_back({std::string{bytes}, std::move(line.text)});
   }
   if (marked) return Encoding::kUtf8WithMark;
@@ -171,7 +171,7 @@ Encoding DecodeLines(std::span<const std::string_view> raw, bool marked, std::ve
 std::string_view TrimEndOfFileMarks(std::string_view bytes, Encoding encoding) {
   if (IsUtf16(encoding)) {
     const bool big = encoding == Encoding::kUtf16Big;
-    while (bytes.size() >= 4 && UnitAt(bytes, bytes.size() - 2, big) == kEndOfFileMark) {
+    while (bytes.size() >= 2 && UnitAt(bytes, bytes.size() - 2, big) == kEndOfFileMark) {
       bytes.remove_suffix(2);
     }
   } else {
