@@ -140,9 +140,8 @@ void LayerForm::List(TextView name, bool ticked) {
   ListLayer.SetTicked(ListLayer.Add(name), ticked);
 }
 
-// The name as the file will hold it, or the lines that are given it would not be found again.
 Text LayerForm::AskName(TextView prompt, TextView title, TextView initial) {
-  return FromCp932(ToCp932(GetDisplay().InputBox(prompt, title, initial).value_or(u"")));
+  return GetDisplay().InputBox(prompt, title, initial).value_or(u"");
 }
 
 void LayerForm::SOL_Click() {

@@ -40,7 +40,7 @@ void Rewrite(Session& session, std::span<const ZokuseiRecord> presets, Marker ma
   if (marker == Marker::kWith) lines.emplace_back(kConvertedMarker);
   Zokusei_WriteHeader(lines);
   for (const ZokuseiRecord& preset : presets) lines.push_back(preset.Format());
-  RewriteKeepingBytes(session.system.Files(), PresetFilePath(session), lines);
+  WriteLines(session.system.Files(), PresetFilePath(session), lines);
 }
 
 PresetTable ParseDataLines(std::span<const Text> lines) {

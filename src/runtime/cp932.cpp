@@ -1,6 +1,7 @@
 // Code page 932 in both directions, from one table.
 #include "runtime/cp932.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tarvelo {
@@ -103,18 +104,39 @@ std::string ToCp932(TextView text) {
   return bytes;
 }
 
-Text FromCp932(std::string_view bytes) {
+namespace {
+
+// Calls `each` with every character of the bytes, or with nothing for a code that is not in use.
+template <class Each>
+void DecodeCp932(std::string_view bytes, Each each) {
   const auto byte_at = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
-  Text text;
   for (size_t i = 0; i < bytes.size(); ++i) {
     int code = byte_at(i);
     // A stray lead byte must not swallow the comma or line break after it.
     if (IsLead(code) && i + 1 < bytes.size() && byte_at(i + 1) >= kFirstTrail) {
       code = code << 8 | byte_at(++i);
     }
-    text += Cp932Character(static_cast<uint16_t>(code)).value_or(u'・');
+    each(Cp932Character(static_cast<uint16_t>(code)));
   }
+}
+
+}  // namespace
+
+Text FromCp932(std::string_view bytes) {
+  Text text;
+  DecodeCp932(bytes, [&](std::optional<char16_t> character) { text += character.value_or(u'・'); });
   return text;
+}
+
+bool IsCp932Text(std::string_view bytes) {
+  bool in_use = true;
+  DecodeCp932(bytes, [&](std::optional<char16_t> character) { in_use &= character.has_value(); });
+  return in_use;
+}
+
+bool HasCp932Codes(TextView text) {
+  return std::ranges::all_of(text,
+                             [](char16_t character) { return Cp932Code(character).has_value(); });
 }
 
 }  // namespace tarvelo

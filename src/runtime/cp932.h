@@ -20,5 +20,9 @@ bool IsDoubleByte(char16_t character);
 std::string ToCp932(TextView text);
 // A code that is not in use becomes "・", as on Windows.
 Text FromCp932(std::string_view bytes);
+// Whether every code of the bytes is in use, as in whatever ToCp932 writes.
+bool IsCp932Text(std::string_view bytes);
+// Whether the code page has every character of the text.
+bool HasCp932Codes(TextView text);
 
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 #include "runtime/text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tarvelo {
 namespace {
@@ -77,20 +78,53 @@ void AppendUtf8(std::string& bytes, char32_t code) {
   }
 }
 
+// The well-formed UTF-8 sequence at the front of the bytes, or the part of one that is there, at
+// least a byte, when it is cut short or its lead is no lead. The first follower's range excludes
+// overlong forms, surrogates and codes above U+10FFFF.
+struct Utf8Sequence {
+  size_t length;
+  bool whole;
+};
+
+Utf8Sequence FrontSequence(std::string_view bytes) {
+  const auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
+  const uint8_t lead = byte(0);
+  if (lead < 0x80) return {1, true};
+  uint8_t low = 0x80;
+  uint8_t high = 0xBF;
+  size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {1, false};
+  }
+  for (size_t at = 1; at < length; ++at) {
+    if (at >= bytes.size() || byte(at) < low || byte(at) > high) return {at, false};
+    low = 0x80;
+    high = 0xBF;
+  }
+  return {length, true};
+}
+
 // Takes one character off the front of the bytes.
 char32_t TakeUtf8(std::string_view& bytes) {
-  const auto lead = static_cast<unsigned char>(bytes.front());
-  bytes.remove_prefix(1);
-  if (lead < 0x80) return lead;
-  if (lead < 0xC2 || lead > 0xF4) return kReplacement;
-  const int followers = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  char32_t code = lead & (0x3F >> followers);
-  for (int i = 0; i < followers; ++i) {
-    if (bytes.empty() || (bytes.front() & 0xC0) != 0x80) return kReplacement;
-    code = code << 6 | (bytes.front() & 0x3F);
-    bytes.remove_prefix(1);
-  }
-  return code > 0x10FFFF ? kReplacement : code;
+  const Utf8Sequence sequence = FrontSequence(bytes);
+  const std::string_view taken = bytes.substr(0, sequence.length);
+  bytes.remove_prefix(sequence.length);
+  if (!sequence.whole) return kReplacement;
+  const auto lead = static_cast<unsigned char>(taken.front());
+  if (taken.size() == 1) return lead;
+  char32_t code = lead & (0x7F >> taken.size());
+  for (const char follower : taken.substr(1)) code = code << 6 | (follower & 0x3F);
+  return code;
 }
 
 }  // namespace
@@ -181,6 +215,15 @@ std::string ToUtf8(TextView text) {
     }
   }
   return bytes;
+}
+
+bool IsWellFormedUtf8(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const Utf8Sequence sequence = FrontSequence(bytes);
+    if (!sequence.whole) return false;
+    bytes.remove_prefix(sequence.length);
+  }
+  return true;
 }
 
 Text FromUtf8(std::string_view bytes) {

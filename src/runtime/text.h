@@ -40,6 +40,9 @@ Text ToNarrow(TextView text);
 Text ToWide(TextView text);
 
 std::string ToUtf8(TextView text);
+// Each ill-formed sequence becomes one U+FFFD.
 Text FromUtf8(std::string_view bytes);
+// Well-formed UTF-8 has no overlong form, no surrogate and no code above U+10FFFF.
+bool IsWellFormedUtf8(std::string_view bytes);
 
 }  // namespace tarvelo

@@ -1,6 +1,8 @@
-// Reading data files, and replacing them without ever leaving half a file.
+// Reading data files in the encodings that people's tools save, and replacing them without ever
+// leaving half a file or losing a character. The rule is told in docs/architecture.md.
 #include "runtime/text_file.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -11,18 +13,32 @@ namespace tarvelo {
 namespace {
 
 // Old editors end a file with Ctrl+Z.
-constexpr char kEndOfFileMark = '\x1A';
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char16_t kEndOfFileMark = u'\x1A';
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
+constexpr char16_t kMark = u'\uFEFF';
 // No longer than the name of any data file, so that it fits wherever the file's own path does.
 constexpr TextView kTemporaryName = u"~tv.tmp";
 
-std::string ReadContent(FileSystem& files, TextView path) {
-  std::string bytes = files.ReadBytes(path);
-  if (bytes.ends_with(kEndOfFileMark)) bytes.pop_back();
-  return bytes;
+enum class Encoding { kCp932, kUtf8, kUtf8WithMark, kUtf16Little, kUtf16Big };
+
+bool IsUtf16(Encoding encoding) {
+  return encoding == Encoding::kUtf16Little || encoding == Encoding::kUtf16Big;
 }
 
-// The lines as bytes. Neither encoding uses CR or LF inside a character.
+// One line of a file: its bytes as they stand, without the line break, and what they say.
+struct Line {
+  std::string bytes;
+  Text text;
+};
+
+struct Content {
+  Encoding encoding = Encoding::kCp932;
+  std::vector<Line> lines;
+};
+
+// The lines as bytes. Neither byte encoding uses CR or LF inside a character.
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
   while (!bytes.empty()) {
@@ -31,97 +47,289 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
     if (end == std::string_view::npos) break;
     const size_t next = bytes.substr(end, 2) == "\r\n" ? end + 2 : end + 1;
     bytes.remove_prefix(next);
-    if (bytes.empty()) break;
   }
   return lines;
 }
 
-// A file's content, split into lines and decoded.
-struct Content {
-  explicit Content(std::string_view bytes) : utf8(IsUtf8Text(bytes)) {
-    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-    raw = SplitLines(bytes);
-    for (const std::string_view line : raw)
-      texts.push_back(utf8 ? FromUtf8(line) : FromCp932(line));
-  }
+// UTF-16, whose code units are two bytes in either order.
+char16_t UnitAt(std::string_view bytes, size_t at, bool big) {
+  const auto first = static_cast<uint8_t>(bytes[at]);
+  const auto second = static_cast<uint8_t>(bytes[at + 1]);
+  return static_cast<char16_t>(big ? first << 8 | second : second << 8 | first);
+}
 
-  // What a rewrite writes for line `at`: its own bytes, unless they are not code page 932.
-  std::string Kept(size_t at) const { return utf8 ? ToCp932(texts[at]) : std::string{raw[at]}; }
+Text FromUtf16(std::string_view bytes, bool big) {
+  Text text;
+  for (size_t at = 0; at + 1 < bytes.size(); at += 2) text += UnitAt(bytes, at, big);
+  return text;
+}
 
-  bool utf8;
-  std::vector<std::string_view> raw;
-  std::vector<Text> texts;
-};
-
-std::string Encode(TextView line) { return ToCp932(line + kCrLf); }
-
-std::string Encode(std::span<const Text> lines) {
+std::string ToUtf16(TextView text, bool big) {
   std::string bytes;
-  for (const Text& line : lines) bytes += Encode(line);
+  for (const char16_t unit : text) {
+    const auto high = static_cast<char>(unit >> 8);
+    const auto low = static_cast<char>(unit & 0xFF);
+    bytes += big ? high : low;
+    bytes += big ? low : high;
+  }
   return bytes;
 }
 
-size_t SequenceLength(std::string_view bytes, size_t at) {
-  const auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
-  const uint8_t lead = byte(at);
-  // The first follower's range excludes overlong forms, surrogates and codes above U+10FFFF.
-  uint8_t low = 0x80;
-  uint8_t high = 0xBF;
-  size_t length = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
+std::vector<std::string_view> SplitUtf16Lines(std::string_view bytes, bool big) {
+  std::vector<std::string_view> lines;
+  size_t start = 0;
+  for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    const char16_t unit = UnitAt(bytes, at, big);
+    if (unit != u'\r' && unit != u'\n') continue;
+    lines.push_back(bytes.substr(start, at - start));
+    if (unit == u'\r' && at + 3 < bytes.size() && UnitAt(bytes, at + 2, big) == u'\n') at += 2;
+    start = at + 2;
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+// How the bytes of a line may be read.
+enum class Reading { kAscii, kUtf8Only, kCp932Only, kEither };
+
+Reading ReadingOf(std::string_view line) {
+  if (std::ranges::all_of(line, [](char byte) { return static_cast<uint8_t>(byte) < 0x80; })) {
+    return Reading::kAscii;
+  }
+  if (!IsWellFormedUtf8(line)) return Reading::kCp932Only;
+  return IsCp932Text(line) ? Reading::kEither : Reading::kUtf8Only;
+}
+
+// Half-width katakana in code page 932 passes for UTF-8 only in pairs, which read as two-byte
+// characters (Greek, Cyrillic, Arabic, ...). Japanese in UTF-8 takes three bytes a character.
+bool HasOnlyLongSequences(std::string_view line) {
+  return std::ranges::none_of(line, [](char byte) {
+    return static_cast<uint8_t>(byte) >= 0xC2 && static_cast<uint8_t>(byte) <= 0xDF;
+  });
+}
+
+std::string_view WithoutMark(std::string_view line) {
+  return line.starts_with(kUtf8Mark) ? line.substr(kUtf8Mark.size()) : line;
+}
+
+// Whether the lines of a file without a byte-order mark are UTF-8 where they could be either and
+// their shape says nothing: where more lines can only be UTF-8 than can only be code page 932.
+bool Utf8Leaning(std::span<const std::string_view> lines) {
+  int utf8 = 0;
+  int cp932 = 0;
+  for (const std::string_view line : lines) {
+    const Reading reading = ReadingOf(WithoutMark(line));
+    utf8 += reading == Reading::kUtf8Only;
+    cp932 += reading == Reading::kCp932Only;
+  }
+  return utf8 > cp932;
+}
+
+// How a line was read: in UTF-8, in code page 932, or as plain ASCII, the same in both.
+enum class ReadIn { kAscii, kUtf8, kCp932 };
+
+struct Decoded {
+  Text text;
+  ReadIn read_in;
+};
+
+// A line after the first that begins with a byte-order mark (two files put together) is read as
+// UTF-8 wherever it may be, and the mark is no part of it.
+Decoded DecodeLine(std::string_view line, bool utf8_leaning) {
+  const bool marked = line.starts_with(kUtf8Mark);
+  line = WithoutMark(line);
+  switch (ReadingOf(line)) {
+    case Reading::kAscii:
+      return {FromUtf8(line), ReadIn::kAscii};
+    case Reading::kUtf8Only:
+      return {FromUtf8(line), ReadIn::kUtf8};
+    case Reading::kCp932Only:
+      return {FromCp932(line), ReadIn::kCp932};
+    case Reading::kEither:
+      break;
+  }
+  if (marked || utf8_leaning || HasOnlyLongSequences(line)) return {FromUtf8(line), ReadIn::kUtf8};
+  return {FromCp932(line), ReadIn::kCp932};
+}
+
+// The lines of byte-encoded text, each read as what it was most likely written in, and the
+// encoding that most of them are in.
+Encoding DecodeLines(std::span<const std::string_view> raw, bool marked, std::vector<Line>& lines) {
+  const bool leaning = marked || Utf8Leaning(raw);
+  int utf8 = 0;
+  int cp932 = 0;
+  for (const std::string_view bytes : raw) {
+    Decoded line = DecodeLine(bytes, leaning);
+    utf8 += line.read_in == ReadIn::kUtf8;
+    cp932 += line.read_in == ReadIn::kCp932;
+    lines.push_back({std::string{bytes}, std::move(line.text)});
+  }
+  if (marked) return Encoding::kUtf8WithMark;
+  return utf8 > cp932 ? Encoding::kUtf8 : Encoding::kCp932;
+}
+
+std::string_view TrimEndOfFileMarks(std::string_view bytes, Encoding encoding) {
+  if (IsUtf16(encoding)) {
+    const bool big = encoding == Encoding::kUtf16Big;
+    while (bytes.size() >= 2 && UnitAt(bytes, bytes.size() - 2, big) == kEndOfFileMark) {
+      bytes.remove_suffix(2);
+    }
   } else {
-    return 0;
+    while (bytes.ends_with(static_cast<char>(kEndOfFileMark))) bytes.remove_suffix(1);
   }
-  if (at + length > bytes.size()) return 0;
-  if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-  for (size_t i = at + 2; i < at + length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  return bytes;
+}
+
+Content Decode(std::string_view rest) {
+  Content content;
+  if (rest.starts_with(kUtf16LittleMark) || rest.starts_with(kUtf16BigMark)) {
+    const bool big = rest.starts_with(kUtf16BigMark);
+    content.encoding = big ? Encoding::kUtf16Big : Encoding::kUtf16Little;
+    rest = TrimEndOfFileMarks(rest.substr(kUtf16BigMark.size()), content.encoding);
+    for (const std::string_view line : SplitUtf16Lines(rest, big)) {
+      Text text = FromUtf16(line, big);
+      if (text.starts_with(kMark)) text.erase(0, 1);
+      content.lines.push_back({std::string{line}, std::move(text)});
+    }
+    return content;
   }
-  return length;
+  const bool marked = rest.starts_with(kUtf8Mark);
+  if (marked) rest.remove_prefix(kUtf8Mark.size());
+  const std::vector<std::string_view> raw = SplitLines(TrimEndOfFileMarks(rest, Encoding::kCp932));
+  content.encoding = DecodeLines(raw, marked, content.lines);
+  return content;
+}
+
+Content ReadContent(FileSystem& files, TextView path) {
+  return files.FileExists(path) ? Decode(files.ReadBytes(path)) : Content{};
+}
+
+// A line of a rewritten file: one of the old file's, or a new one.
+struct Piece {
+  Text text;
+  const Line* old = nullptr;
+};
+
+std::string Encode(TextView text, Encoding encoding) {
+  switch (encoding) {
+    case Encoding::kCp932:
+      return ToCp932(text);
+    case Encoding::kUtf8:
+    case Encoding::kUtf8WithMark:
+      return ToUtf8(text);
+    case Encoding::kUtf16Little:
+    case Encoding::kUtf16Big:
+      return ToUtf16(text, encoding == Encoding::kUtf16Big);
+  }
+  return {};
+}
+
+std::string_view MarkOf(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::kUtf8WithMark:
+      return kUtf8Mark;
+    case Encoding::kUtf16Little:
+      return kUtf16LittleMark;
+    case Encoding::kUtf16Big:
+      return kUtf16BigMark;
+    default:
+      return {};
+  }
+}
+
+// Whether the line's bytes say its text and nothing more in one encoding or the other.
+bool IsLossless(const Line& line) {
+  const std::string_view bytes = WithoutMark(line.bytes);
+  return ToCp932(line.text) == bytes || ToUtf8(line.text) == bytes;
+}
+
+// The lines' bytes in `encoding`. An old line keeps its own bytes, unless the file changes its
+// encoding: then only a damaged line does, where they read as before.
+std::vector<std::string> EncodeLines(std::span<const Piece> pieces, Encoding encoding,
+                                     bool same_encoding) {
+  std::vector<std::string> lines;
+  for (const Piece& piece : pieces) {
+    const Line* old = piece.old;
+    const bool keeps_bytes =
+        old != nullptr &&
+        (same_encoding || (!IsLossless(*old) && DecodeLine(old->bytes, true).text == old->text));
+    lines.push_back(keeps_bytes ? old->bytes : Encode(piece.text, encoding));
+  }
+  return lines;
+}
+
+// Whether a reader would take the lines back as the pieces.
+bool ReadsBack(std::span<const std::string> lines, std::span<const Piece> pieces, bool marked) {
+  const std::vector<std::string_view> raw(lines.begin(), lines.end());
+  std::vector<Line> read;
+  DecodeLines(raw, marked, read);
+  return std::ranges::equal(read, pieces, {}, &Line::text, &Piece::text);
+}
+
+std::string Joined(std::span<const std::string> lines, Encoding encoding) {
+  std::string bytes{MarkOf(encoding)};
+  const std::string line_end = Encode(kCrLf, encoding);
+  for (const std::string& line : lines) bytes += line + line_end;
+  return bytes;
+}
+
+// Writes the pieces in the old file's encoding, unless that cannot hold them or would read back as
+// something else; then in UTF-8 with a byte-order mark, which holds every character and reads back
+// as written.
+void Rewrite(FileSystem& files, TextView path, Encoding encoding, std::span<const Piece> pieces) {
+  const bool fits =
+      encoding != Encoding::kCp932 || std::ranges::all_of(pieces, [](const Piece& piece) {
+        return piece.old != nullptr || HasCp932Codes(piece.text);
+      });
+  if (fits) {
+    const std::vector<std::string> lines = EncodeLines(pieces, encoding, true);
+    if (IsUtf16(encoding) || ReadsBack(lines, pieces, encoding == Encoding::kUtf8WithMark)) {
+      ReplaceBytes(files, path, Joined(lines, encoding));
+      return;
+    }
+  }
+  const Encoding marked = Encoding::kUtf8WithMark;
+  ReplaceBytes(files, path, Joined(EncodeLines(pieces, marked, encoding == marked), marked));
+}
+
+// New lines that read as old ones take those, in their order.
+std::vector<Piece> Matched(std::span<const Text> lines, std::span<const Line* const> old_lines) {
+  std::map<Text, std::deque<const Line*>> by_text;
+  for (const Line* line : old_lines) by_text[line->text].push_back(line);
+  std::vector<Piece> pieces;
+  for (const Text& line : lines) {
+    Piece& piece = pieces.emplace_back(Piece{line});
+    const auto same = by_text.find(line);
+    if (same == by_text.end() || same->second.empty()) continue;
+    piece.old = same->second.front();
+    same->second.pop_front();
+  }
+  return pieces;
 }
 
 }  // namespace
 
 Text JoinPath(TextView folder, TextView name) { return folder + u"\\" + name; }
 
-bool IsUtf8Text(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) return true;
-  bool beyond_ascii = false;
-  for (size_t at = 0; at < bytes.size();) {
-    if (static_cast<uint8_t>(bytes[at]) < 0x80) {
-      ++at;
-      continue;
-    }
-    const size_t length = SequenceLength(bytes, at);
-    if (length == 0) return false;
-    beyond_ascii = true;
-    at += length;
-  }
-  return beyond_ascii;
-}
-
 std::vector<Text> ReadLines(FileSystem& files, TextView path) {
-  return Content{ReadContent(files, path)}.texts;
+  std::vector<Text> lines;
+  for (Line& line : Decode(files.ReadBytes(path)).lines) lines.push_back(std::move(line.text));
+  return lines;
 }
 
 void WriteLines(FileSystem& files, TextView path, std::span<const Text> lines) {
-  ReplaceBytes(files, path, Encode(lines));
+  const Content old = ReadContent(files, path);
+  std::vector<const Line*> old_lines;
+  for (const Line& line : old.lines) old_lines.push_back(&line);
+  Rewrite(files, path, old.encoding, Matched(lines, old_lines));
 }
 
 void AppendLines(FileSystem& files, TextView path, std::span<const Text> lines) {
-  std::string bytes = files.FileExists(path) ? ReadContent(files, path) : "";
-  if (IsUtf8Text(bytes)) bytes = Encode(Content{bytes}.texts);
-  if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
-  ReplaceBytes(files, path, bytes + Encode(lines));
+  const Content old = ReadContent(files, path);
+  std::vector<Piece> pieces;
+  for (const Line& line : old.lines) pieces.push_back({line.text, &line});
+  for (const Text& line : lines) pieces.push_back({line});
+  Rewrite(files, path, old.encoding, pieces);
 }
 
 void ReplaceBytes(FileSystem& files, TextView path, std::string_view bytes) {
@@ -136,53 +344,36 @@ void ReplaceBytes(FileSystem& files, TextView path, std::string_view bytes) {
 
 void RewriteLines(FileSystem& files, TextView path, std::span<const Text> lines,
                   const std::function<bool(TextView line)>& is_data, PassedOver where) {
-  if (!files.FileExists(path)) {
-    WriteLines(files, path, lines);
-    return;
-  }
-  const std::string old_bytes = ReadContent(files, path);
-  const Content old{old_bytes};
-  std::string bytes;
-  size_t written = 0;
-  const auto write_up_to = [&](size_t count) {
-    for (; written < std::min(count, lines.size()); ++written) bytes += Encode(lines[written]);
-  };
-  std::string kept;
-  size_t data_lines = 0;
-  for (size_t at = 0; at < old.texts.size(); ++at) {
-    if (old.texts[at].empty()) continue;
-    if (is_data(old.texts[at])) {
-      ++data_lines;
-      continue;
+  const Content old = ReadContent(files, path);
+  std::vector<const Line*> data;
+  std::vector<const Line*> passed_over;
+  // How many data lines came before each line that was passed over.
+  std::vector<size_t> data_before;
+  for (const Line& line : old.lines) {
+    if (line.text.empty()) continue;
+    if (is_data(line.text)) {
+      data.push_back(&line);
+    } else {
+      passed_over.push_back(&line);
+      data_before.push_back(data.size());
     }
-    if (where == PassedOver::kInTheirPlace) write_up_to(data_lines);
-    (where == PassedOver::kInTheirPlace ? bytes : kept) += old.Kept(at) + "\r\n";
   }
-  write_up_to(lines.size());
-  ReplaceBytes(files, path, bytes + kept);
-}
-
-void RewriteKeepingBytes(FileSystem& files, TextView path, std::span<const Text> lines) {
-  if (!files.FileExists(path)) {
-    WriteLines(files, path, lines);
-    return;
+  const std::vector<Piece> new_lines = Matched(lines, data);
+  std::vector<Piece> pieces;
+  auto next = new_lines.begin();
+  if (where == PassedOver::kAtTheEnd) {
+    pieces = new_lines;
+    next = new_lines.end();
   }
-  const std::string old_bytes = ReadContent(files, path);
-  const Content old{old_bytes};
-  // Lines that read alike are taken in their order.
-  std::map<Text, std::deque<size_t>> old_lines;
-  for (size_t at = 0; at < old.texts.size(); ++at) old_lines[old.texts[at]].push_back(at);
-  std::string bytes;
-  for (const Text& line : lines) {
-    const auto same = old_lines.find(line);
-    if (same == old_lines.end() || same->second.empty()) {
-      bytes += Encode(line);
-      continue;
+  for (size_t at = 0; at < passed_over.size(); ++at) {
+    if (where == PassedOver::kInTheirPlace) {
+      const auto due = new_lines.begin() + std::min(data_before[at], new_lines.size());
+      for (; next < due; ++next) pieces.push_back(*next);
     }
-    bytes += old.Kept(same->second.front()) + "\r\n";
-    same->second.pop_front();
+    pieces.push_back({passed_over[at]->text, passed_over[at]});
   }
-  ReplaceBytes(files, path, bytes);
+  pieces.insert(pieces.end(), next, new_lines.end());
+  Rewrite(files, path, old.encoding, pieces);
 }
 
 }  // namespace tarvelo

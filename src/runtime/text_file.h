@@ -1,4 +1,4 @@
-// Data files: lines of code page 932 text that end in CR LF.
+// Data files: lines of text, read in whichever encoding they were saved in and written back in it.
 #pragma once
 
 #include <functional>
@@ -13,19 +13,19 @@ namespace tarvelo {
 
 Text JoinPath(TextView folder, TextView name);
 
-// Whether bytes are to be read as UTF-8 rather than code page 932: they begin with its byte-order
-// mark, or they are valid UTF-8 and hold at least one character beyond ASCII. Editors of today save
-// that by default, and code page 932 text almost never passes for it.
-bool IsUtf8Text(std::string_view bytes);
-
-// Takes CR LF, CR or LF as the end of a line; the last line may lack one. Code page 932 or UTF-8.
+// Takes CR LF, CR or LF as the end of a line; the last line may lack one. Code page 932, UTF-8 with
+// or without a byte-order mark, UTF-16 with one, or lines of code page 932 and UTF-8 mixed.
 std::vector<Text> ReadLines(FileSystem& files, TextView path);
 
-// These go through a temporary file, so a failure leaves the old file as it was. They always write
-// code page 932.
+// Each of these goes through a temporary file, so a failure leaves the old file as it was. A file
+// is written back in the encoding it was read in, and a new one in code page 932; either becomes
+// UTF-8 with a byte-order mark when code page 932 cannot hold a new line. Lines end in CR LF.
+
+// Replaces the file with `lines`. A line that reads as one of the present file's lines is written
+// as that line's own bytes, so that bytes which the encoding leaves unused survive a rewrite that
+// moved, kept or dropped the lines around it.
 void WriteLines(FileSystem& files, TextView path, std::span<const Text> lines);
-// Creates a missing file, and first ends a last line that has no line break. A file in UTF-8 is
-// turned into code page 932 on the way.
+// Creates a missing file, and first ends a last line that has no line break.
 void AppendLines(FileSystem& files, TextView path, std::span<const Text> lines);
 void ReplaceBytes(FileSystem& files, TextView path, std::string_view bytes);
 
@@ -36,14 +36,9 @@ enum class PassedOver {
   kAtTheEnd,
 };
 
-// Replaces the file with `lines`, keeping every non-empty line of the present file that `is_data`
-// refuses, byte for byte when the file is code page 932. A missing file is simply written.
+// Replaces the file with `lines`, as WriteLines does, keeping every non-empty line of the present
+// file that `is_data` refuses, with its own bytes. A missing file is simply written.
 void RewriteLines(FileSystem& files, TextView path, std::span<const Text> lines,
                   const std::function<bool(TextView line)>& is_data, PassedOver where);
-
-// Replaces the file with `lines`. A line that reads as one of the present file's lines is written
-// as that line's own bytes when the file is code page 932, so that bytes which the code page leaves
-// unused survive a rewrite that moved, kept or dropped the lines around it.
-void RewriteKeepingBytes(FileSystem& files, TextView path, std::span<const Text> lines);
 
 }  // namespace tarvelo

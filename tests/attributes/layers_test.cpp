@@ -3,6 +3,7 @@
 
 #include "attributes/attributes_fixture.h"
 #include "attributes/layer_form.h"
+#include "runtime/text_file.h"
 #include "support/call.h"
 #include "support/layered_lines.h"
 #include "support/user.h"
@@ -183,6 +184,21 @@ TEST_F(LayersTest, RenamingReachesThePresetsAndEveryLineOfTheBook) {
       ElementsAre(Said(u"属性データに保持されている画層名も変更しました。", u"メッセージ"),
                   Said(u"このブックに含まれる画層名『 A 』のラインを画層名『 01 』に変更しました。",
                        u"処理完了")));
+}
+
+// Code page 932 has no "㎥": both files take UTF-8 with a mark rather than a "?".
+TEST_F(LayersTest, ANameBeyondCodePage932IsKeptWhole) {
+  PutDataFile(kPresetFile, Lines({PresetLine({{48, u"A"}})}));
+  Draw({u"A"});
+  InDialog([&] { Rename(u"A", u"100㎥"); });
+  EXPECT_THAT(LayersOfLines(), ElementsAre(u"100㎥"));
+  for (const TextView file : {kLayerFile, kPresetFile}) {
+    EXPECT_TRUE(system.files.Peek(DataPath(file)).starts_with("\xEF\xBB\xBF")) << ToUtf8(file);
+  }
+  EXPECT_THAT(ReadLines(system.files, DataPath(kLayerFile)),
+              ElementsAre(u"1,100㎥", u"0,B", u"1,C"));
+  EXPECT_THAT(PresetLines(), ElementsAre(PresetLine({{48, u"100㎥"}})));
+  InDialog([&] { EXPECT_EQ(dialog.ListLayer.Items(), (std::vector<Text>{u"100㎥", u"B", u"C"})); });
 }
 
 TEST_F(LayersTest, ARenameThatThePresetsCannotFollowChangesNothing) {

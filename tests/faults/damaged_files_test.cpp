@@ -78,6 +78,10 @@ class Round : public Rig {
 struct DataFileUse {
   TextView name;
   Lines sound;
+  // Lines like the sound ones, line for line: in half-width katakana without kanji, and with
+  // characters that code page 932 lacks.
+  Lines katakana;
+  Lines beyond;
   Text too_few;
   Text too_many;
   std::function<void(Round&)> read;
@@ -163,12 +167,32 @@ Lines WeekFields() {
           u"2026/12/14",   u"2026/10/1",    u"2027/9/1"};
 }
 
+// Template fields in half-width katakana where they are text.
+Lines Narrowed(Lines fields) {
+  for (Text& field : fields) {
+    if (!IsNumeric(field) && !IsDate(field))
+      field = u"ｺｳｼﾞ" + ToNarrow(Text(field.size() % 3, u'ア'));
+  }
+  return fields;
+}
+
+Lines Beyond(Lines fields) {
+  for (Text& field : fields) {
+    if (!IsNumeric(field) && !IsDate(field)) field += u"〜𠮷";
+  }
+  return fields;
+}
+
 std::vector<DataFileUse> Uses() {
   const Text preset{kFullPreset};
   const auto start_up = [](Round& round) { round.StartUp(); };
   return {
       {.name = u"トリメアライン属性.txt",
        .sound = {u"#2019.500", preset, PresetLine({{1, u"二"}, {10, u"1"}})},
+       .katakana = {u"#2019.500", PresetLine({{1, u"ﾏｽ"}, {48, u"ﾚｲﾔｰ1"}}),
+                    PresetLine({{1, u"ﾃｽﾄ"}, {48, u"ﾜｲﾔｰ"}})},
+       .beyond = {u"# 〜memo 𠮷", PresetLine({{1, u"100㎥"}, {48, u"〜層"}}),
+                  PresetLine({{1, u"𠮷−"}, {10, u"1"}})},
        .too_few = PresetLine({{1, u"短"}}, 12),
        .too_many = preset + u"余分,余分,",
        .read = start_up,
@@ -195,6 +219,8 @@ std::vector<DataFileUse> Uses() {
            }},
       {.name = u"トリメア画層リスト.txt",
        .sound = {u"1,画層1", u"0,躯体"},
+       .katakana = {u"1,ﾚｲﾔｰ1", u"0,ﾒｼ"},
+       .beyond = {u"1,100㎥", u"0,〜𠮷"},
        .too_few = u"画層,1",
        .too_many = u"1,a,b,c",
        .read = start_up,
@@ -218,6 +244,8 @@ std::vector<DataFileUse> Uses() {
            }},
       {.name = u"トリメア文字入力.txt",
        .sound = {u"# メモ", u"躯体\\鉄骨\\建方|本締め|", u"仮設\\足場"},
+       .katakana = {u"# ﾒﾓ", u"ｸﾀｲ\\ﾃｯｺﾂ\\ﾀﾃｶﾀ|ﾎﾝｼﾞﾒ|", u"ｶｾﾂ\\ｱｼﾊﾞ"},
+       .beyond = {u"# 〜memo 𠮷", u"躯体\\鉄骨\\100㎥|−|", u"仮設\\𠮷"},
        .too_few = u"躯体",
        .too_many = u"躯体\\\\型枠\\|建込||解体|",
        .read = start_up,
@@ -246,6 +274,8 @@ std::vector<DataFileUse> Uses() {
            }},
       {.name = u"ファンクションキーリスト.txt",
        .sound = {u"F1:5", u"F2:6"},
+       .katakana = {u"F1:5", u"ﾒﾓ"},
+       .beyond = {u"F1:5", u"# 100㎥"},
        .too_few = u"F3",
        .too_many = u"F4:1:2",
        .read =
@@ -269,6 +299,8 @@ std::vector<DataFileUse> Uses() {
            }},
       {.name = u"土日設定.ini",
        .sound = {u"0067", u"0041"},
+       .katakana = {u"0067", u"ﾒﾓ"},
+       .beyond = {u"0067", u"# 〜𠮷"},
        .too_few = u"00",
        .too_many = u"0067      第二土曜",
        .read = BuildChart,
@@ -282,6 +314,8 @@ std::vector<DataFileUse> Uses() {
            [](const Weekends& weekends) { return Join(WeekendRuleLines(weekends), u" "); })},
       {.name = u"祭日設定.ini",
        .sound = {u"0101      元旦", u"0162      成人の日"},
+       .katakana = {u"0101      ｶﾞﾝﾀﾝ", u"0162      ｾｲｼﾞﾝﾉﾋ"},
+       .beyond = {u"0101      元旦〜", u"0162      𠮷の日"},
        .too_few = u"0101",
        .too_many = u"0505      子供の日      余分",
        .read = BuildChart,
@@ -290,6 +324,8 @@ std::vector<DataFileUse> Uses() {
                            [](const PublicHoliday& holiday) { return FileLine(holiday); })},
       {.name = u"特休設定.ini",
        .sound = {u"0707      創立記念日", u"1228-0103 現場休暇"},
+       .katakana = {u"0707      ｿｳﾘﾂｷﾈﾝﾋﾞ", u"1228-0103 ｹﾞﾝﾊﾞｷｭｳｶ"},
+       .beyond = {u"0707      創立㎥", u"1228-0103 現場−休暇"},
        .too_few = u"1228-",
        .too_many = u"1228-0103-0105 休暇",
        .read = BuildChart,
@@ -298,6 +334,8 @@ std::vector<DataFileUse> Uses() {
                            [](const SpecialLeave& leave) { return FileLine(leave); })},
       {.name = u"月間工程表.ini",
        .sound = MonthFields(),
+       .katakana = Narrowed(MonthFields()),
+       .beyond = Beyond(MonthFields()),
        .too_few = u"",
        .too_many = u"墜落災害の防止",
        .read = [](Round& round) { SaveTemplate<HINAGATA_Month>(round); },
@@ -305,6 +343,8 @@ std::vector<DataFileUse> Uses() {
        .after = TemplateFiles},
       {.name = u"週間工程表.ini",
        .sound = WeekFields(),
+       .katakana = Narrowed(WeekFields()),
+       .beyond = Beyond(WeekFields()),
        .too_few = u"",
        .too_many = u"余分な行",
        .read = [](Round& round) { SaveTemplate<HINAGATA_Week>(round); },
@@ -312,6 +352,8 @@ std::vector<DataFileUse> Uses() {
        .after = TemplateFiles},
       {.name = u"安全衛生目標.ini",
        .sound = {u"飛来落下災害の防止", u"重機災害の防止"},
+       .katakana = {u"ﾍﾙﾒｯﾄ", u"ｱﾝｾﾞﾝﾀｲ"},
+       .beyond = {u"100㎥の点検", u"𠮷〜"},
        .too_few = u"",
        .too_many = u"工具類の点検,毎朝,全員",
        .read = [](Round& round) { SaveTemplate<HINAGATA_Week>(round); },
@@ -423,6 +465,158 @@ TEST(DamagedFiles, AreReadAndWrittenWithoutLoss) {
       for (const Text& line : use.held(lines)) {
         EXPECT_TRUE(found.contains(line)) << "lost: " << ToUtf8(Shortened(line)) << "\n"
                                           << ToUtf8(Join(told, u"\n"));
+      }
+    }
+  }
+}
+
+// The encodings that people's tools save in. Each file is written in one, read by the features that
+// read it and rewritten by those that write it: it keeps its encoding, and each line that is still
+// there keeps its bytes.
+enum class Encoding {
+  kKatakana,
+  kUtf8WithMark,
+  kUtf8,
+  kMixedWithMark,
+  kMixed,
+  kUtf16Little,
+  kUtf16Big,
+  kStrayMark,
+};
+
+constexpr Encoding kEncodings[] = {
+    Encoding::kKatakana, Encoding::kUtf8WithMark, Encoding::kUtf8,     Encoding::kMixedWithMark,
+    Encoding::kMixed,    Encoding::kUtf16Little,  Encoding::kUtf16Big, Encoding::kStrayMark,
+};
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+bool IsUtf16(Encoding encoding) {
+  return encoding == Encoding::kUtf16Little || encoding == Encoding::kUtf16Big;
+}
+
+std::string Utf16(TextView text, bool big) {
+  std::string bytes;
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += big ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+std::string_view MarkOf(Encoding encoding) {
+  switch (encoding) {
+    case Encoding::kUtf8WithMark:
+    case Encoding::kMixedWithMark:
+      return kUtf8Mark;
+    case Encoding::kUtf16Little:
+      return "\xFF\xFE";
+    case Encoding::kUtf16Big:
+      return "\xFE\xFF";
+    default:
+      return "";
+  }
+}
+
+// Each line's bytes, in the order of the file, and its text.
+std::vector<std::pair<std::string, Text>> Encoded(const DataFileUse& use, Encoding encoding) {
+  std::vector<std::pair<std::string, Text>> lines;
+  for (size_t at = 0; at < use.sound.size(); ++at) {
+    const Text& beyond = use.beyond.at(at);
+    switch (encoding) {
+      case Encoding::kKatakana:
+        lines.emplace_back(ToCp932(use.katakana.at(at)), use.katakana.at(at));
+        break;
+      case Encoding::kUtf8WithMark:
+      case Encoding::kUtf8:
+        lines.emplace_back(ToUtf8(beyond), beyond);
+        break;
+      // A tool of code page 932 added every other line.
+      case Encoding::kMixedWithMark:
+      case Encoding::kMixed:
+        if (at % 2 == 0) {
+          lines.emplace_back(ToUtf8(beyond), beyond);
+        } else {
+          lines.emplace_back(ToCp932(use.sound[at]), use.sound[at]);
+        }
+        break;
+      case Encoding::kUtf16Little:
+      case Encoding::kUtf16Big:
+        lines.emplace_back(Utf16(beyond, encoding == Encoding::kUtf16Big), beyond);
+        break;
+      // A file in UTF-8 with its mark was put after one in code page 932.
+      case Encoding::kStrayMark:
+        if (at < use.sound.size() / 2) {
+          lines.emplace_back(ToCp932(use.sound[at]), use.sound[at]);
+        } else {
+          const std::string_view mark = at == use.sound.size() / 2 ? kUtf8Mark : "";
+          lines.emplace_back(std::string{mark} + ToUtf8(beyond), beyond);
+        }
+        break;
+    }
+  }
+  return lines;
+}
+
+std::vector<std::string> LinesOf(std::string_view bytes, Encoding encoding) {
+  bytes.remove_prefix(MarkOf(encoding).size());
+  const std::string end =
+      IsUtf16(encoding) ? Utf16(kCrLf, encoding == Encoding::kUtf16Big) : "\r\n";
+  std::vector<std::string> lines;
+  for (size_t at = 0; at < bytes.size();) {
+    size_t found = bytes.find(end, at);
+    // A line of UTF-16 ends on a whole unit.
+    while (found != std::string_view::npos && IsUtf16(encoding) && (found - at) % 2 != 0) {
+      found = bytes.find(end, found + 1);
+    }
+    lines.emplace_back(bytes.substr(at, found - at));
+    at = found == std::string_view::npos ? bytes.size() : found + end.size();
+  }
+  return lines;
+}
+
+TEST(DamagedFiles, KeepTheirEncodingAndTheBytesOfEveryLine) {
+  for (const DataFileUse& use : Uses()) {
+    for (const Encoding encoding : kEncodings) {
+      SCOPED_TRACE(ToUtf8(use.name) + " encoding " + std::to_string(static_cast<int>(encoding)));
+      Round round;
+      const Text path = Rig::DataPath(use.name);
+      const auto lines = Encoded(use, encoding);
+      std::string bytes{MarkOf(encoding)};
+      Lines texts;
+      for (const auto& [line, text] : lines) {
+        bytes +=
+            line + (IsUtf16(encoding) ? Utf16(kCrLf, encoding == Encoding::kUtf16Big) : "\r\n");
+        texts.push_back(text);
+      }
+      round.system.files.Put(path, bytes);
+      EXPECT_EQ(ReadLines(round.system.files, path), texts);
+
+      for (const auto& feature : {use.read, use.write}) {
+        EXPECT_EQ(CarryOn([&] { feature(round); }), std::nullopt);
+      }
+      EXPECT_THAT(TakeStrayExceptions(), testing::IsEmpty());
+      EXPECT_TRUE(std::ranges::none_of(round.display.messages, IsRefusal));
+
+      const std::string written = round.system.files.Peek(path);
+      EXPECT_TRUE(written.starts_with(MarkOf(encoding))) << testing::PrintToString(written);
+      if (MarkOf(encoding).empty()) {
+        EXPECT_FALSE(written.starts_with(kUtf8Mark)) << testing::PrintToString(written);
+      }
+      const Lines after = use.held(use.after(round, use.name));
+      const std::set<Text> found(after.begin(), after.end());
+      for (const Text& line : use.held(texts)) {
+        EXPECT_TRUE(found.contains(line)) << "lost: " << ToUtf8(Shortened(line));
+      }
+      const std::vector<std::string> written_lines = LinesOf(written, encoding);
+      const std::set<std::string> written_bytes(written_lines.begin(), written_lines.end());
+      const Lines read_back = ReadLines(round.system.files, path);
+      const std::set<Text> still_there(read_back.begin(), read_back.end());
+      for (const auto& [line, text] : lines) {
+        if (!still_there.contains(text)) continue;
+        EXPECT_TRUE(written_bytes.contains(line)) << "changed: " << ToUtf8(text) << "\n"
+                                                  << testing::PrintToString(written);
       }
     }
   }

@@ -47,31 +47,125 @@ TEST_F(TextFile, AppendsAfterAnUnfinishedLine) {
   EXPECT_EQ(files.Peek(path), "a\r\n\x95\x5C\r\n\r\n");
 }
 
-TEST_F(TextFile, ReadsUtf8AndWritesCodePage932) {
+std::string Utf16(TextView text, bool big) {
+  std::string bytes;
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += big ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+const std::string kUtf8Mark = "\xEF\xBB\xBF";
+
+TEST_F(TextFile, ReadsEachLineAsWhatItWasWrittenIn) {
   struct Case {
-    std::string_view bytes;
+    std::string bytes;
     std::vector<Text> lines;
   };
   const Case cases[] = {
-      {"\xEF\xBB\xBF画層1\r\n𠮷\r\n", {u"画層1", u"𠮷"}},
-      {"1,\xE7\x94\xBB\xE5\xB1\xA4\n", {u"1,画層"}},
-      {"\xEF\xBB\xBF"
-       "abc",
-       {u"abc"}},
-      // Plain ASCII, and code page 932 that is no valid UTF-8 or only looks like an overlong form.
+      // Code page 932 whose half-width katakana is also well-formed UTF-8.
+      {ToCp932(u"1,ﾚｲﾔｰ1\r\n1,ﾚｲﾔｰ2\r\n"), {u"1,ﾚｲﾔｰ1", u"1,ﾚｲﾔｰ2"}},
+      {ToCp932(u"1,ﾏｽ\r\n0,ﾒｼ\r\n1,ﾜｲﾔｰ\r\n1,ﾐｽ\r\n"), {u"1,ﾏｽ", u"0,ﾒｼ", u"1,ﾜｲﾔｰ", u"1,ﾐｽ"}},
+      {ToCp932(u"1,画層\r\n1,ﾎｱ\r\n"), {u"1,画層", u"1,ﾎｱ"}},
       {"1,abc\r\n", {u"1,abc"}},
-      {"\x89\xE6\x91\x77\r\n", {u"画層"}},
-      {"\xE0\x80\xAF\r\n", {u"烙ｯ"}},
+      // UTF-8 without a mark, even where every line could also be code page 932.
+      {ToUtf8(u"0101      元旦\n"), {u"0101      元旦"}},
+      {ToUtf8(u"メモ\r\n画層"), {u"メモ", u"画層"}},
+      {ToUtf8(u"1,100㎥\r\n# 〜memo 𠮷\r\n"), {u"1,100㎥", u"# 〜memo 𠮷"}},
+      // Lines of both, with and without a mark.
+      {kUtf8Mark + ToUtf8(u"0101      元旦\r\n") + ToCp932(u"# 元旦メモ\r\n"),
+       {u"0101      元旦", u"# 元旦メモ"}},
+      {ToUtf8(u"1,躯体工事\r\n") + ToCp932(u"1,ﾃｽﾄ\r\n") + ToUtf8(u"1,足場\r\n"),
+       {u"1,躯体工事", u"1,ﾃｽﾄ", u"1,足場"}},
+      {ToUtf8(u"1,100㎥\r\n") + ToCp932(u"0,躯体\r\n"), {u"1,100㎥", u"0,躯体"}},
+      // Notepad's "Unicode", in both byte orders.
+      {"\xFF\xFE" + Utf16(u"1,画層𠮷\r\n1,ﾚｲﾔｰ\r\n", false), {u"1,画層𠮷", u"1,ﾚｲﾔｰ"}},
+      {"\xFE\xFF" + Utf16(u"1,㎥\n\n1,b", true), {u"1,㎥", u"", u"1,b"}},
+      // A mark where two files were put together, and every Ctrl+Z at the end.
+      {ToCp932(u"1,画層\r\n") + kUtf8Mark + "1,a\r\n" + kUtf8Mark + ToUtf8(u"1,足場") + "\x1A\x1A",
+       {u"1,画層", u"1,a", u"1,足場"}},
   };
   for (const Case& each : cases) {
     files.Put(path, each.bytes);
-    EXPECT_EQ(ReadLines(files, path), each.lines) << each.bytes;
+    EXPECT_EQ(ReadLines(files, path), each.lines) << testing::PrintToString(each.bytes);
   }
-  WriteLines(files, path, cases[0].lines);
-  EXPECT_EQ(files.Peek(path), "\x89\xE6\x91\x77\x31\r\n?\r\n");
-  files.Put(path, "\xEF\xBB\xBF表");
-  AppendLines(files, path, cases[0].lines);
-  EXPECT_EQ(files.Peek(path), "\x95\x5C\r\n\x89\xE6\x91\x77\x31\r\n?\r\n");
+}
+
+// Overlong forms, surrogates and codes beyond U+10FFFF are no UTF-8, not even after a mark.
+TEST_F(TextFile, TakesNoIllFormedUtf8) {
+  // A byte that cannot go on a sequence ends it and starts the next.
+  EXPECT_EQ(FromUtf8("a\xE0\x80\xAF\xED\xA0\x80\xF4\x90\x80\x80z"),
+            u"a" + Text(10, u'\uFFFD') + u"z");
+  for (const std::string_view bytes :
+       {"\xE0\x80\xAF", "\xE0\x80\x80", "\xC0\xAF", "\xED\xA0\x80"}) {
+    files.Put(path, kUtf8Mark + "1,a" + std::string{bytes} + "b\r\n");
+    const std::vector<Text> read = ReadLines(files, path);
+    ASSERT_EQ(read.size(), 1U);
+    EXPECT_FALSE(Contains(read[0], u"/") || Contains(read[0], Text(1, u'\0')) ||
+                 Contains(read[0], u"\uFFFD"))
+        << ToUtf8(read[0]);
+    EXPECT_TRUE(read[0].starts_with(u"1,a") && read[0].ends_with(u"b"));
+  }
+  files.Put(path, kUtf8Mark + "\xE0\x80\xAF\r\n");
+  EXPECT_THAT(ReadLines(files, path), ElementsAre(u"烙ｯ"));
+}
+
+TEST_F(TextFile, WritesBackInTheEncodingItWasReadIn) {
+  const auto is_data = [](TextView line) { return line.starts_with(u"1,"); };
+  struct Case {
+    std::string bytes;
+    std::vector<Text> data;
+    std::string written;
+  };
+  const std::string mixed = ToUtf8(u"1,躯体\r\n") + ToCp932(u"# 元旦メモ\r\n");
+  const Case cases[] = {
+      {ToCp932(u"1,ﾚｲﾔｰ1\r\n# ﾒﾓ\r\n"),
+       {u"1,ﾚｲﾔｰ1", u"1,ﾏｽ"},
+       ToCp932(u"1,ﾚｲﾔｰ1\r\n# ﾒﾓ\r\n1,ﾏｽ\r\n")},
+      {ToUtf8(u"1,100㎥\r\n# 〜memo 𠮷\r\n"),
+       {u"1,100㎥", u"1,−"},
+       ToUtf8(u"1,100㎥\r\n# 〜memo 𠮷\r\n1,−\r\n")},
+      {kUtf8Mark + mixed, {u"1,躯体", u"1,ﾃｽﾄ"}, kUtf8Mark + mixed + ToUtf8(u"1,ﾃｽﾄ\r\n")},
+      {mixed + ToUtf8(u"1,足場\n"),
+       {u"1,足場", u"1,躯体"},
+       ToUtf8(u"1,足場\r\n") + ToCp932(u"# 元旦メモ\r\n") + ToUtf8(u"1,躯体\r\n")},
+      {"\xFF\xFE" + Utf16(u"1,a\r\n# 𠮷\r\n", false),
+       {u"1,a", u"1,㎥"},
+       "\xFF\xFE" + Utf16(u"1,a\r\n# 𠮷\r\n1,㎥\r\n", false)},
+      {"\xFE\xFF" + Utf16(u"# 𠮷\n1,a", true),
+       {u"1,b"},
+       "\xFE\xFF" + Utf16(u"# 𠮷\r\n1,b\r\n", true)},
+      // Unused codes and a mark between two files stay as they were.
+      {"\xFF\x83\r\n1,x\r\n" + kUtf8Mark + "1,a\r\n\x83\xFF\r\n",
+       {u"1,x", u"1,a"},
+       "\xFF\x83\r\n1,x\r\n" + kUtf8Mark + "1,a\r\n\x83\xFF\r\n"},
+  };
+  for (const Case& each : cases) {
+    files.Put(path, each.bytes);
+    RewriteLines(files, path, each.data, is_data, PassedOver::kInTheirPlace);
+    EXPECT_EQ(files.Peek(path), each.written) << testing::PrintToString(each.bytes);
+    // Saved again unchanged, nothing moves.
+    WriteLines(files, path, ReadLines(files, path));
+    EXPECT_EQ(files.Peek(path), each.written) << testing::PrintToString(each.bytes);
+  }
+}
+
+TEST_F(TextFile, TakesUtf8WithAMarkForWhatCodePage932Lacks) {
+  files.Put(path, ToCp932(u"1,画層\r\n") + "\x83\xFF\r\n");
+  const std::vector<Text> added{u"1,100㎥"};
+  AppendLines(files, path, added);
+  EXPECT_EQ(files.Peek(path),
+            kUtf8Mark + ToUtf8(u"1,画層\r\n") + "\x83\xFF\r\n" + ToUtf8(u"1,100㎥\r\n"));
+  EXPECT_THAT(ReadLines(files, path), ElementsAre(u"1,画層", u"・", u"1,100㎥"));
+
+  // Code page 932 that a reader would take for UTF-8 is no code page 932 to write.
+  const std::vector<Text> looks_like_utf8{u"繝ア"};
+  files.Remove(path);
+  WriteLines(files, path, looks_like_utf8);
+  EXPECT_EQ(ReadLines(files, path), looks_like_utf8);
+  EXPECT_TRUE(files.Peek(path).starts_with(kUtf8Mark));
 }
 
 TEST_F(TextFile, ARewriteKeepsWhatItsReaderPassedOver) {
@@ -84,9 +178,6 @@ TEST_F(TextFile, ARewriteKeepsWhatItsReaderPassedOver) {
   EXPECT_EQ(files.Peek(path), "\xFF\x83\r\n1,a\r\n\x83\xFF\r\n1,b\r\nlast\r\n");
   RewriteLines(files, path, data, is_data, PassedOver::kAtTheEnd);
   EXPECT_EQ(files.Peek(path), "1,a\r\n1,b\r\n\xFF\x83\r\n\x83\xFF\r\nlast\r\n");
-  files.Put(path, "\xEF\xBB\xBF画層,1\r\n");
-  RewriteLines(files, path, data, is_data, PassedOver::kInTheirPlace);
-  EXPECT_EQ(files.Peek(path), "\x89\xE6\x91\x77,1\r\n1,a\r\n1,b\r\n");
   files.Remove(path);
   RewriteLines(files, path, data, is_data, PassedOver::kInTheirPlace);
   EXPECT_EQ(files.Peek(path), "1,a\r\n1,b\r\n");

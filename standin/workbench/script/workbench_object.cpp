@@ -49,6 +49,35 @@ standin::Area AreaOf(const standin::Sheet& sheet, const Text& address) {
   return areas->front();
 }
 
+std::string FromHex(TextView hex) {
+  std::string bytes;
+  Text digits;
+  for (const char16_t digit : hex) {
+    if (digit != u' ') digits += digit;
+  }
+  if (digits.size() % 2 != 0) throw Error(kInvalidArgument, u"An odd number of hexadecimal digits");
+  const auto value = [](char16_t digit) {
+    const size_t at = TextView{u"0123456789ABCDEF"}.find(ToUpper(Text(1, digit)).front());
+    if (at == TextView::npos)
+      throw Error(kInvalidArgument, u"No hexadecimal digit: " + Text(1, digit));
+    return static_cast<int>(at);
+  };
+  for (size_t at = 0; at < digits.size(); at += 2) {
+    bytes += static_cast<char>(value(digits[at]) << 4 | value(digits[at + 1]));
+  }
+  return bytes;
+}
+
+Text ToHex(std::string_view bytes) {
+  constexpr TextView kDigits = u"0123456789ABCDEF";
+  Text hex;
+  for (const char byte : bytes) {
+    hex += kDigits[static_cast<uint8_t>(byte) >> 4];
+    hex += kDigits[static_cast<uint8_t>(byte) & 0xF];
+  }
+  return hex;
+}
+
 }  // namespace
 
 WorkbenchObject::WorkbenchObject(Bench& bench, Failure fail)
@@ -140,6 +169,16 @@ void WorkbenchObject::DefineRun() {
   Define(u"DocumentsFolder", [](Call) {
     return win32::WindowsSystem().FolderPath(SpecialFolder::kDocuments).value_or(u"");
   });
+  // Bytes in hexadecimal, so that a script can lay down a file in any encoding and check one.
+  Define(u"PutFile", [](Call call) {
+    win32::WindowsSystem system;
+    const Text path = call.TextAt(0);
+    const Text folder = path.substr(0, path.rfind(u'\\'));
+    if (!system.Files().FolderExists(folder)) system.Files().MakeFolder(folder);
+    system.Files().WriteBytes(path, FromHex(call.TextAt(1)));
+  });
+  Define(u"FileBytes",
+         [](Call call) { return ToHex(win32::WindowsSystem().Files().ReadBytes(call.TextAt(0))); });
 }
 
 void WorkbenchObject::DefineSheetInput() {

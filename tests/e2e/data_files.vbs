@@ -1,0 +1,63 @@
+' The layer list as the add-in writes it and as other tools write it: what the dialog shows of it, and
+' that closing the dialog saves every line as it was.
+Workbench.Include "common/drawing.vbs"
+
+Dim layerFile, shown
+layerFile = Workbench.DocumentsFolder & "\ソルネア保存データ\トリメア画層リスト.txt"
+
+' Choosing an item would click its tick.
+Sub RenameBoth(dialog)
+  dialog.Click "ListLayer", 100, 8
+  Workbench.Answer "画層名変更", "OK", "ﾚｲﾔｰ1"
+  dialog.Click "名前変更"
+  dialog.Click "ListLayer", 100, 8
+  dialog.Keys "{END}"
+  Workbench.Answer "画層名変更", "OK", "ﾚｲﾔｰ2"
+  dialog.Click "名前変更"
+  dialog.Click "OK"
+End Sub
+
+Sub ReadLayers(dialog)
+  shown = dialog.Items("ListLayer")
+  dialog.Click "OK"
+End Sub
+
+Function ShownLayers()
+  Workbench.OnWindow "LayerForm", "ReadLayers"
+  CreateObject("Tarvelo.Func").Layer_Show
+  ShownLayers = shown
+End Function
+
+' The dialog shows the file's layers, and saving them changes no byte.
+Sub CheckRoundTrip(bytes, layers, what)
+  Workbench.PutFile layerFile, bytes
+  Workbench.Expect ShownLayers(), layers, what
+  Workbench.Expect Workbench.FileBytes(layerFile), Replace(bytes, " ", ""), what & " saved"
+End Sub
+
+StartQuietly
+
+' Two layers named in half-width katakana, which in code page 932 ("ﾚｲ" is DA B2) is also
+' well-formed UTF-8.
+Workbench.PutFile layerFile, "31 2C 41 0D 0A 31 2C 42 0D 0A"
+Workbench.OnWindow "LayerForm", "RenameBoth"
+CreateObject("Tarvelo.Func").Layer_Show
+written = "312CDAB2D4B0310D0A312CDAB2D4B0320D0A"
+Workbench.Expect Workbench.FileBytes(layerFile), written, "the renamed layers"
+Workbench.Expect ShownLayers(), "ﾚｲﾔｰ1|ﾚｲﾔｰ2"
+Workbench.Expect Workbench.FileBytes(layerFile), written, "the renamed layers saved again"
+
+' UTF-8 without a mark, with "1,100㎥" and the comment "# 〜memo 𠮷".
+CheckRoundTrip "31 2C 31 30 30 E3 8E A5 0D 0A 23 20 E3 80 9C 6D 65 6D 6F 20 F0 A0 AE B7 0D 0A", _
+    "100㎥", "UTF-8"
+' UTF-8 with a mark, and a line that a tool of code page 932 added: "1,躯体", "# 元旦メモ".
+CheckRoundTrip "EF BB BF 31 2C E8 BA AF E4 BD 93 0D 0A 23 20 8C B3 92 55 83 81 83 82 0D 0A", _
+    "躯体", "UTF-8 with a mark and a line of code page 932"
+' UTF-8 without a mark, with one line of code page 932: "1,躯体工事", "0,画層".
+CheckRoundTrip "31 2C E8 BA AF E4 BD 93 E5 B7 A5 E4 BA 8B 0D 0A 30 2C 89 E6 91 77 0D 0A", _
+    "躯体工事|画層", "UTF-8 with a line of code page 932"
+' Notepad's "Unicode", in both byte orders: "1,㎥層".
+CheckRoundTrip "FF FE 31 00 2C 00 A5 33 64 5C 0D 00 0A 00", "㎥層", "UTF-16"
+CheckRoundTrip "FE FF 00 31 00 2C 33 A5 5C 64 00 0D 00 0A", "㎥層", "UTF-16, big-endian"
+' Two files put together, the second in UTF-8 with its mark: "1,画層", "1,a".
+CheckRoundTrip "31 2C 89 E6 91 77 0D 0A EF BB BF 31 2C 61 0D 0A", "画層|a", "a mark between two files"
