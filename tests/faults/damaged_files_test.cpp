@@ -495,16 +495,6 @@ bool IsUtf16(Encoding encoding) {
   return encoding == Encoding::kUtf16Little || encoding == Encoding::kUtf16Big;
 }
 
-std::string Utf16(TextView text, bool big) {
-  std::string bytes;
-  for (const char16_t unit : text) {
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    bytes += big ? std::string{high, low} : std::string{low, high};
-  }
-  return bytes;
-}
-
 std::string_view MarkOf(Encoding encoding) {
   switch (encoding) {
     case Encoding::kUtf8WithMark:
@@ -543,7 +533,7 @@ std::vector<std::pair<std::string, Text>> Encoded(const DataFileUse& use, Encodi
         break;
       case Encoding::kUtf16Little:
       case Encoding::kUtf16Big:
-        lines.emplace_back(Utf16(beyond, encoding == Encoding::kUtf16Big), beyond);
+        lines.emplace_back(Utf16Bytes(beyond, encoding == Encoding::kUtf16Big), beyond);
         break;
       // A file in UTF-8 with its mark was put after one in code page 932.
       case Encoding::kStrayMark:
@@ -562,7 +552,7 @@ std::vector<std::pair<std::string, Text>> Encoded(const DataFileUse& use, Encodi
 std::vector<std::string> LinesOf(std::string_view bytes, Encoding encoding) {
   bytes.remove_prefix(MarkOf(encoding).size());
   const std::string end =
-      IsUtf16(encoding) ? Utf16(kCrLf, encoding == Encoding::kUtf16Big) : "\r\n";
+      IsUtf16(encoding) ? Utf16Bytes(kCrLf, encoding == Encoding::kUtf16Big) : "\r\n";
   std::vector<std::string> lines;
   for (size_t at = 0; at < bytes.size();) {
     size_t found = bytes.find(end, at);
@@ -586,8 +576,8 @@ TEST(DamagedFiles, KeepTheirEncodingAndTheBytesOfEveryLine) {
       std::string bytes{MarkOf(encoding)};
       Lines texts;
       for (const auto& [line, text] : lines) {
-        bytes +=
-            line + (IsUtf16(encoding) ? Utf16(kCrLf, encoding == Encoding::kUtf16Big) : "\r\n");
+        bytes += line +
+                 (IsUtf16(encoding) ? Utf16Bytes(kCrLf, encoding == Encoding::kUtf16Big) : "\r\n");
         texts.push_back(text);
       }
       round.system.files.Put(path, bytes);

@@ -47,16 +47,6 @@ TEST_F(TextFile, AppendsAfterAnUnfinishedLine) {
   EXPECT_EQ(files.Peek(path), "a\r\n\x95\x5C\r\n\r\n");
 }
 
-std::string Utf16(TextView text, bool big) {
-  std::string bytes;
-  for (const char16_t unit : text) {
-    const char high = static_cast<char>(unit >> 8);
-    const char low = static_cast<char>(unit & 0xFF);
-    bytes += big ? std::string{high, low} : std::string{low, high};
-  }
-  return bytes;
-}
-
 const std::string kUtf8Mark = "\xEF\xBB\xBF";
 
 TEST_F(TextFile, ReadsEachLineAsWhatItWasWrittenIn) {
@@ -81,8 +71,8 @@ TEST_F(TextFile, ReadsEachLineAsWhatItWasWrittenIn) {
        {u"1,躯体工事", u"1,ﾃｽﾄ", u"1,足場"}},
       {ToUtf8(u"1,100㎥\r\n") + ToCp932(u"0,躯体\r\n"), {u"1,100㎥", u"0,躯体"}},
       // Notepad's "Unicode", in both byte orders.
-      {"\xFF\xFE" + Utf16(u"1,画層𠮷\r\n1,ﾚｲﾔｰ\r\n", false), {u"1,画層𠮷", u"1,ﾚｲﾔｰ"}},
-      {"\xFE\xFF" + Utf16(u"1,㎥\n\n1,b", true), {u"1,㎥", u"", u"1,b"}},
+      {"\xFF\xFE" + Utf16Bytes(u"1,画層𠮷\r\n1,ﾚｲﾔｰ\r\n", false), {u"1,画層𠮷", u"1,ﾚｲﾔｰ"}},
+      {"\xFE\xFF" + Utf16Bytes(u"1,㎥\n\n1,b", true), {u"1,㎥", u"", u"1,b"}},
       // A mark where two files were put together, and every Ctrl+Z at the end.
       {ToCp932(u"1,画層\r\n") + kUtf8Mark + "1,a\r\n" + kUtf8Mark + ToUtf8(u"1,足場") + "\x1A\x1A",
        {u"1,画層", u"1,a", u"1,足場"}},
@@ -131,12 +121,12 @@ TEST_F(TextFile, WritesBackInTheEncodingItWasReadIn) {
       {mixed + ToUtf8(u"1,足場\n"),
        {u"1,足場", u"1,躯体"},
        ToUtf8(u"1,足場\r\n") + ToCp932(u"# 元旦メモ\r\n") + ToUtf8(u"1,躯体\r\n")},
-      {"\xFF\xFE" + Utf16(u"1,a\r\n# 𠮷\r\n", false),
+      {"\xFF\xFE" + Utf16Bytes(u"1,a\r\n# 𠮷\r\n", false),
        {u"1,a", u"1,㎥"},
-       "\xFF\xFE" + Utf16(u"1,a\r\n# 𠮷\r\n1,㎥\r\n", false)},
-      {"\xFE\xFF" + Utf16(u"# 𠮷\n1,a", true),
+       "\xFF\xFE" + Utf16Bytes(u"1,a\r\n# 𠮷\r\n1,㎥\r\n", false)},
+      {"\xFE\xFF" + Utf16Bytes(u"# 𠮷\n1,a", true),
        {u"1,b"},
-       "\xFE\xFF" + Utf16(u"# 𠮷\r\n1,b\r\n", true)},
+       "\xFE\xFF" + Utf16Bytes(u"# 𠮷\r\n1,b\r\n", true)},
       // Unused codes and a mark between two files stay as they were.
       {"\xFF\x83\r\n1,x\r\n" + kUtf8Mark + "1,a\r\n\x83\xFF\r\n",
        {u"1,x", u"1,a"},

@@ -65,6 +65,16 @@ void MemorySettings::CheckWritable() const {
   if (read_only) throw Error(kPermissionDenied);
 }
 
+std::string Utf16Bytes(TextView text, bool big_endian) {
+  std::string bytes;
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += big_endian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
 bool MemoryFiles::FileExists(TextView path) { return files_.contains(ToLower(path)); }
 
 // The empty path is the root of the current drive.

@@ -65,6 +65,9 @@ class MemoryFiles : public FileSystem {
   std::set<Text> read_only_;
 };
 
+// A text's UTF-16 code units as a file holds them, in either byte order.
+std::string Utf16Bytes(TextView text, bool big_endian);
+
 inline constexpr TextView kDocuments = u"C:\\Users\\山田\\Documents";
 inline constexpr TextView kProgramFiles = u"C:\\Program Files";
 
