@@ -57,7 +57,7 @@ Handler StoredText(SettingKey key, std::optional<TextView> fallback = std::nullo
 
 const Handler& HandlerOf(const Method& method) {
   static const Handler handlers[] = {
-#define METHOD(owner, name, result, parameters, ...) ToHandler(__VA_ARGS__),
+#define METHOD(owner, name, result, parameters, busy, ...) ToHandler(__VA_ARGS__),
 #include "addin/public_methods.inc"
   };
   return handlers[&method - kMethods];
@@ -92,12 +92,6 @@ Variant ValueFor(const Parameter& parameter, const Variant& given) {
   return Converted(given.AsObject()->Get("", {}), parameter.type);
 }
 
-// A command may make another sheet active, and the events of that reach the workbook hook, which
-// follows the active sheet's history. They are held until the command is over.
-bool IsWorkbookHook(const Method& method) {
-  return method.class_name == u"Func" && method.name == u"ChangeSheet";
-}
-
 const Method& MethodNamed(TextView name) {
   for (const Method& method : kMethods) {
     if (EqualsIgnoreCase(Text{method.class_name} + u"." + Text{method.name}, name)) return method;
@@ -109,10 +103,12 @@ const Method& MethodNamed(TextView name) {
 
 Variant Invoke(Session& session, const Method& method, std::span<Argument> arguments) {
   if (arguments.size() != method.parameters.size()) throw Error(kWrongArgumentCount);
-  // One command at a time: an event, key or menu entry that comes in the middle of another does
-  // nothing, since it would work on the same history.
-  if (session.display.IsBusy()) {
-    if (IsWorkbookHook(method)) {
+  // One command at a time: a key or menu entry that comes in the middle of another does nothing,
+  // since it would work on the same history. An event that only keeps the menus and the add-in in
+  // step with Excel, such as the workbook hook after the command has opened a workbook, is made
+  // when the command is over, each in its turn, so that the end is as if it had come then.
+  if (session.display.IsBusy() && method.while_busy != kAnswers) {
+    if (method.while_busy == kHeld) {
       session.display.AfterCommand(
           [&session, &method, held = std::vector(arguments.begin(), arguments.end())]() mutable {
             Invoke(session, method, held);

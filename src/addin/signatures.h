@@ -53,15 +53,22 @@ inline constexpr Parameter kKeisanParameters[] = {
     {u"Ey", kSingle},   {u"x4", kSingle},   {u"y4", kSingle},   {u"x3", kSingle},
     {u"S_r", kSingle},  {u"E_r", kSingle}};
 
+// What becomes of a call that comes while a command is under way: addin/public_methods.inc says
+// which methods are which.
+enum class WhileBusy { kTurnedAway, kAnswers, kHeld };
+using enum WhileBusy;
+
 struct Method {
   TextView class_name;
   TextView name;
   Type result;
   std::span<const Parameter> parameters;
+  WhileBusy while_busy;
 };
 
 inline constexpr Method kMethods[] = {
-#define METHOD(owner, name, result, parameters, ...) {u## #owner, u## #name, result, parameters},
+#define METHOD(owner, name, result, parameters, busy, ...) \
+  {u## #owner, u## #name, result, parameters, busy},
 #include "addin/public_methods.inc"
 };
 

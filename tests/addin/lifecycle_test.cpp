@@ -3,6 +3,7 @@
 #include "attributes/attributes_fixture.h"
 #include "attributes/layer_form.h"
 #include "core/folders.h"
+#include "drawing/stored_clicks.h"
 #include "runtime/text_file.h"
 #include "settings_dialogs/title_window.h"
 #include "support/call.h"
@@ -157,22 +158,48 @@ TEST_F(Lifecycle, TheHookFollowsTheActiveSheet) {
   EXPECT_EQ(std::pair(session.HistLastRow, session.NowMode), std::pair(3, Text{u"WinMain"}));
 }
 
-// Calls that come while a command is under way, here with its dialog open, do nothing; the hook
-// runs once the command is over, since the command may have left another sheet active.
-TEST_F(Lifecycle, InTheMiddleOfACommandOnlyTheHookIsHeld) {
+// Calls that come while a command is under way, here with its dialog open: one that would start
+// another command does nothing and the readers answer, while those that keep the menus and the
+// add-in in step with Excel are made once the command is over, each in its turn. The command may
+// have left another workbook or sheet active, and so may the events that it raised.
+TEST_F(Lifecycle, InTheMiddleOfACommandTheEventsWaitAndTheReadersAnswer) {
+  Start();
   DrawChain(session, 2);
   const standin::SheetPtr chart = host.Model().ActiveSheet();
+  ClickCell(*this, {9, 9});
+  LineSet_LineWeight(session, 2.5F);
+  BaseSet_ULine(session, -1);
+  BaseSet_ZokuseiIndex(session, 42);
+  display.foreground_title = u"メモ帳";
+  calls.clear();
+  const auto clicks = [&] { return StoredClicks(session).size(); };
   display.WhenModal<LayerForm>([&](LayerForm& dialog) {
     Call(session, "Toolbar_Style.DeleteLatestLine");
-    EXPECT_EQ(Call(session, "RGLINE.LineWeightGet"), Variant{0.0F});
+    Call(session, "RGBASE.ZokuseiIndexSave", 7);
+    EXPECT_EQ(Call(session, "RGLINE.LineWeightGet"), Variant{2.5F});
+    EXPECT_EQ(Call(session, "RGBASE.ZokuseiIndexGet"), Variant{42});
+    EXPECT_EQ(Call(session, "RGBASE.U_LineGet"), Variant{true});
+    Call(session, "Func.Button_Create");
+    Call(session, "Func.MOJI_FORM_CLOSE");
+    Call(session, "Func.Toolbar_Close", u"Book2");
+    Call(session, "Func.ShortCut_Add");
     host.Model().AddWorkbook();
     Call(session, "Func.ChangeSheet", u"SheetActivate");
+    Call(session, "Func.ShortCut_Add");
+    EXPECT_THAT(calls, IsEmpty());
     EXPECT_EQ(session.HistLastRow, 3);
+    EXPECT_EQ(clicks(), 1);
+    EXPECT_TRUE(session.The<TreeForm>().IsLoaded() && ToolbarIsUp());
     dialog.Unload();
   });
   Call(session, "Func.Layer_Show");
+  EXPECT_THAT(calls, ElementsAre(u"cell menu:", u"shape menu:", u"tab menu:", u"cell menu:WinMain",
+                                 u"shape menu:WinMain", u"tab menu:WinMain"));
   EXPECT_EQ(std::pair(session.HistLastRow, session.NowMode), std::pair(1, Text{u"WinMain"}));
+  EXPECT_EQ(clicks(), 0);
+  EXPECT_FALSE(session.The<TreeForm>().IsLoaded() || ToolbarIsUp());
   EXPECT_EQ(chart->shapes.Count(), 2);
+  EXPECT_EQ(BaseGet_ZokuseiIndex(session), 42);
 }
 
 TEST_F(Lifecycle, OnlyTheLastWorkbookResetsTheMenus) {

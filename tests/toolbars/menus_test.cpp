@@ -1,6 +1,7 @@
 // The three context menus, and the commands that macros run.
 #include <deque>
 
+#include "attributes/layer_form.h"
 #include "drawing/stored_clicks.h"
 #include "support/lines.h"
 #include "toolbar_fixture.h"
@@ -66,6 +67,21 @@ TEST_F(Menus, TheCellMenuShowsTheSettings) {
   RightClickCell();
   EXPECT_THAT(Checked(*options[0]), IsEmpty());
   EXPECT_THAT(Where(Entries(u"Cell"), &Control::state), ElementsAre(7));
+}
+
+// A right click that comes while a command is under way brings the menu up to date once it is over.
+TEST_F(Menus, ARightClickDuringACommandRefreshesTheMenuAfterIt) {
+  const Control& styles = *Entry(u"Cell", 6).controls.at(0);
+  LineSet_LineStyleLine(session, 0);
+  RightClickCell();
+  display.WhenModal<LayerForm>([&](LayerForm& dialog) {
+    LineSet_LineStyleLine(session, 2);
+    RightClickCell();
+    EXPECT_THAT(Checked(styles), ElementsAre(1));
+    dialog.Unload();
+  });
+  Call(session, "Func.Layer_Show");
+  EXPECT_THAT(Checked(styles), ElementsAre(3));
 }
 
 TEST_F(Menus, ThePresetBoxAnswersWithAPresetsPosition) {
