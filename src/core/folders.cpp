@@ -16,6 +16,10 @@ struct KnownFolders {
   Text ProgramFolderPath;
 };
 
+struct DataFolderNotice {
+  bool told = false;
+};
+
 // Below a folder that Windows could not name, a path starts at the root of the current drive,
 // where anybody may have put a file. Nothing is run from there.
 bool LacksItsFolder(TextView path) { return path.starts_with(u'\\') && !path.starts_with(u"\\\\"); }
@@ -63,6 +67,13 @@ Text DataFilePath(Session& session, TextView name) {
 
 void DataFolder_Check(Session& session) {
   session.display.Attempt([&] { HozonData_Folder_Get(session); });
+}
+
+void DataFolder_CheckOnce(Session& session) {
+  bool& told = session.The<DataFolderNotice>().told;
+  const std::optional<Error> failure = CarryOn([&] { HozonData_Folder_Get(session); });
+  if (failure && !told) session.display.ReportError(*failure);
+  told = failure.has_value();
 }
 
 void Utility_Help_Show(Session& session) {

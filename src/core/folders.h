@@ -27,6 +27,9 @@ Text DataFilePath(Session& session, TextView name);
 // For a command that reads the data folder and goes on without it, whose reading says nothing:
 // tells the user why the folder cannot be had.
 void DataFolder_Check(Session& session);
+// The same for what the user meets at every turn, such as the cell menu at each right click: a
+// failure is told once, and again only after the folder has been had in between.
+void DataFolder_CheckOnce(Session& session);
 
 void Utility_Help_Show(Session& session);
 // Does nothing when the tool is not installed.

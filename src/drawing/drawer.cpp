@@ -13,6 +13,7 @@
 #include "drawing/tagged_text.h"
 #include "drawing/text_box.h"
 #include "excel/excel.h"
+#include "forms/display.h"
 #include "runtime/convert.h"
 #include "runtime/scope.h"
 
@@ -90,12 +91,17 @@ class Drawing {
     const int32_t color = HexText_ToLong(LineGet_FONT_COLOR(session_));
     if (in_box) AddLabelBox(anchor, name, color);
     Record();
-    if (in_box) {
-      anchor.SetLiteralText(name.size() > kTextBoxCapacity ? name : Text{});
-    } else {
-      Utility_ColorTag_Apply(name, color, anchor);
-    }
-    anchor.SetWrapText(false);
+    // The line stands from here on, so what is left of its cell does not call it off.
+    FirstError finishing;
+    finishing.CarryOn([&] {
+      if (in_box) {
+        anchor.SetLiteralText(name.size() > kTextBoxCapacity ? name : Text{});
+      } else {
+        Utility_ColorTag_Apply(name, color, anchor);
+      }
+    });
+    finishing.CarryOn([&] { anchor.SetWrapText(false); });
+    if (finishing.Get()) ReportKeptLine(*finishing.Get());
     return DrawResult::kDrawn;
   }
 
@@ -166,6 +172,13 @@ class Drawing {
   void Record() {
     Rireki_Line_Add(session_, line_);
     Keep();
+  }
+
+  // Says what is kept as well as what failed, so that the line is not drawn a second time.
+  void ReportKeptLine(const Error& failure) {
+    session_.display.Message(
+        u"ラインを描画し、ライン履歴に記録しました。\r\n\r\n" + failure.Description(), u"エラー",
+        forms::Icon::kError);
   }
 
   void Keep() {

@@ -30,7 +30,8 @@ enum class DrawResult {
 //   a line's name  it takes over that line's text box and is appended, and the redraw follows;
 //   "AI"           it takes over the text box of `history_row`; the history is not counted, and
 //                  the caller is to write LastLineName into that row.
-// A failure is handed on. Unless the line was recorded by then, nothing of it is left.
+// A failure is handed on. Unless the line was recorded by then, nothing of it is left. A failure in
+// the new line's cell after its row has been written is told here, with what was kept.
 DrawResult Koutei_Line_Draw(Session& session, const LineRequest& request);
 
 }  // namespace tarvelo

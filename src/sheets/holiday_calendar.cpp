@@ -76,6 +76,22 @@ std::vector<Entry> ParseEach(std::span<const Text> lines, std::optional<Entry> (
   return entries;
 }
 
+// One weekend line: a day, and the week of the month or every week. The first two characters and
+// whatever follows the weekday digit are not looked at, and every weekday but Saturday is Sunday.
+struct WeekendRule {
+  bool saturday = false;
+  int week = PublicHoliday::kEveryWeek;
+
+  bool operator==(const WeekendRule&) const = default;
+};
+
+std::optional<WeekendRule> ParseWeekendLine(TextView line) {
+  const auto week_digit = DigitsAt(line, kWeekColumn, 1);
+  const auto weekday = DigitsAt(line, kWeekdayColumn, 1);
+  if (!week_digit || !weekday || *week_digit < kFirstWeekDigit) return std::nullopt;
+  return WeekendRule{*weekday == kSaturdayNumber, *week_digit - kFirstWeekDigit};
+}
+
 void AppendWeekendRules(const Weeks& weeks, int weekday, std::vector<Text>& lines) {
   if (weeks == kAllWeeks) {
     lines.push_back(WeekdayCode(0, PublicHoliday::kEveryWeek, weekday));
@@ -110,15 +126,13 @@ bool SpecialLeave::FallsOn(Date date) const {
 Weekends ParseWeekends(std::span<const Text> lines) {
   Weekends weekends;
   for (const Text& line : lines) {
-    const auto week_digit = DigitsAt(line, kWeekColumn, 1);
-    const auto weekday = DigitsAt(line, kWeekdayColumn, 1);
-    if (!week_digit || !weekday || *week_digit < kFirstWeekDigit) continue;
-    Weeks& weeks = *weekday == kSaturdayNumber ? weekends.SaturdayWeeks : weekends.SundayWeeks;
-    const int week = *week_digit - kFirstWeekDigit;
-    if (week == PublicHoliday::kEveryWeek) {
+    const auto rule = ParseWeekendLine(line);
+    if (!rule) continue;
+    Weeks& weeks = rule->saturday ? weekends.SaturdayWeeks : weekends.SundayWeeks;
+    if (rule->week == PublicHoliday::kEveryWeek) {
       weeks = kAllWeeks;
     } else {
-      weeks[week - 1] = true;
+      weeks[rule->week - 1] = true;
     }
   }
   return weekends;
@@ -136,6 +150,19 @@ std::vector<Text> WeekendRuleLines(const Weekends& weekends) {
   std::vector<Text> lines;
   AppendWeekendRules(weekends.SaturdayWeeks, kSaturdayNumber, lines);
   AppendWeekendRules(weekends.SundayWeeks, kSundayNumber, lines);
+  return lines;
+}
+
+std::vector<Text> WeekendRuleLines(const Weekends& weekends, std::span<const Text> present) {
+  std::vector<Text> lines;
+  for (Text& rule_line : WeekendRuleLines(weekends)) {
+    const std::optional<WeekendRule> rule = ParseWeekendLine(rule_line);
+    const size_t before = lines.size();
+    for (const Text& line : present) {
+      if (ParseWeekendLine(line) == rule) lines.push_back(line);
+    }
+    if (lines.size() == before) lines.push_back(std::move(rule_line));
+  }
   return lines;
 }
 

@@ -72,6 +72,9 @@ std::vector<PublicHoliday> ParsePublicHolidays(std::span<const Text> lines);
 std::vector<SpecialLeave> ParseSpecialLeave(std::span<const Text> lines);
 
 std::vector<Text> WeekendRuleLines(const Weekends& weekends);
+// The same, but each present line that still holds one of these rules stands for it as it is,
+// with whatever follows its rule.
+std::vector<Text> WeekendRuleLines(const Weekends& weekends, std::span<const Text> present);
 Text FileLine(const PublicHoliday& holiday);
 Text FileLine(const SpecialLeave& leave);
 

@@ -84,7 +84,9 @@ HolidayCalendar Holiday_INI_Load(Session& session) {
 }
 
 void DONICHI_DATA_SAVE(Session& session, const Weekends& weekends) {
-  Write(session, kWeekendFile, WeekendRuleLines(weekends));
+  const bool exists = session.system.Files().FileExists(DataFilePath(session, kWeekendFile.name));
+  const std::vector<Text> present = exists ? Read(session, kWeekendFile) : std::vector<Text>{};
+  Write(session, kWeekendFile, WeekendRuleLines(weekends, present));
 }
 
 void SAIJITU_DATA_SAVE(Session& session, std::span<const PublicHoliday> holidays) {

@@ -80,9 +80,10 @@ void CheckOptions(Session& session, const excel::CommandBarControls& options) {
   CheckOnly(options.Item(kLayerOption), std::max(LineGet_ILayer(session), 0) - 1);
 }
 
-// The list is read without a word, so a missing data folder is told here.
+// The list is read without a word, so a missing data folder is told here, once rather than at
+// every right click.
 void FillPresetBox(Session& session, const excel::CommandBarControl& box) {
-  DataFolder_Check(session);
+  DataFolder_CheckOnce(session);
   const PresetChoices choices = CurrentPresetChoices(session);
   box.Clear();
   for (const Text& name : choices.names) box.AddItem(name);

@@ -24,6 +24,11 @@ void DrawNamedLine(Chart& chart) {
   chart.Draw({{20, 5}, {20, 8}, {20, 14}});
 }
 
+MATCHER(IsKeptLineReport, "says that the line was drawn and recorded") {
+  return arg.title == u"エラー" &&
+         arg.text.starts_with(u"ラインを描画し、ライン履歴に記録しました。");
+}
+
 // Every shape belongs to a row, and every row has its shapes.
 void ExpectSheetMatchesHistory(Chart& chart) {
   std::set<Text> recorded;
@@ -56,6 +61,10 @@ TEST(FailingCall, DrawingEitherRecordsTheLineOrLeavesNothing) {
             EXPECT_EQ(chart.sheet.ValueAt(7, 9), u"前の文字");
             EXPECT_THAT(chart.display.messages,
                         ElementsAre(forms::MessageRequest{u"エラーを検出しました", u"作業中止"}));
+          } else {
+            // A line that stands is not called off: a failure after it was recorded says so.
+            EXPECT_THAT(chart.display.messages,
+                        testing::AnyOf(testing::IsEmpty(), ElementsAre(IsKeptLineReport())));
           }
           EXPECT_FALSE(chart.IsFilled(kArchLine.start) || chart.IsFilled(kArchLine.bend));
           EXPECT_FALSE(chart.HasStoredClicks());

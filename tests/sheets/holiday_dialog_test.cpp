@@ -70,6 +70,24 @@ TEST_F(HolidayDialog, FiveTickedWeeksBecomeEveryWeek) {
   EXPECT_EQ(DataFile(u"土日設定.ini"), u"0047\r\n0051\r\n0091\r\n");
 }
 
+// A rule that stays keeps its whole line, and with it whatever the user wrote after the rule.
+TEST_F(HolidayDialog, WeekendLinesKeepWhatFollowsTheirRule) {
+  PutDataFile(u"土日設定.ini",
+              u"0041      毎週日曜\r\n0067 第２土曜\r\nメモ\r\n0087\t第４\r\n0097x\r\n");
+  Work(0, [] {});
+  EXPECT_EQ(DataFile(u"土日設定.ini"),
+            u"0067 第２土曜\r\n0087\t第４\r\n0097x\r\n0041      毎週日曜\r\nメモ\r\n");
+
+  Work(0, [&] {
+    user::Click(dialog.Check1[2]);
+    user::Click(dialog.Check1[3]);
+    user::Choose(dialog.SSTab1, 1);
+    user::Click(dialog.Check2[0]);
+    user::Click(dialog.Check2[2]);
+  });
+  EXPECT_EQ(DataFile(u"土日設定.ini"), u"0077\r\n0087\t第４\r\n0097x\r\n0061\r\nメモ\r\n");
+}
+
 TEST_F(HolidayDialog, AColourIsReleasedByOneClickAndChosenByTheNext) {
   Work(2, [&] {
     EXPECT_TRUE(dialog.Option3[5].Value());

@@ -10,6 +10,7 @@ Const CompanionCalls = 9
 Const StartFill = 6
 Const NoFill = -4142
 Const Up = -4162
+Const KeptLine = "エラー: ラインを描画し、ライン履歴に記録しました。"
 
 Dim sheet, history, pickerAwaited, kept, now, said, n, row, rows, pastLast
 
@@ -136,7 +137,10 @@ Sub SweepClick(click, firstCall, lastCall)
       Application.Run "Three_Point_Line"
       Workbench.Expect now, kept, "nothing drawn when call " & n & " of click " & click & " fails"
     Else
-      Workbench.Assert said = "作業中止: エラーを検出しました" Or (said = "" And Len(now) > Len(kept)), _
+      ' Called off with nothing left, or a line that stands, which a failure after its row was
+      ' written does not call off.
+      Workbench.Assert said = "作業中止: エラーを検出しました" And now = kept Or _
+                       Len(now) > Len(kept) And (said = "" Or InStr(said, KeptLine) = 1 And InStr(said, "|") = 0), _
                        "a line, or the reason why not, when call " & n & " of click 3 fails: " & said
     End If
     Workbench.Expect Fills(3), ExpectedFills(3), "the clicked cells after call " & n & " of click " & click
