@@ -13,8 +13,6 @@ namespace {
 // Old editors end a file with Ctrl+Z.
 constexpr char kEndOfFileMark = '\x1A';
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// No longer than the name of any data file, so that it fits wherever the file's own path does.
-constexpr TextView kTemporaryName = u"~tv.tmp";
 
 std::string ReadContent(FileSystem& files, TextView path) {
   std::string bytes = files.ReadBytes(path);
@@ -122,16 +120,6 @@ void AppendLines(FileSystem& files, TextView path, std::span<const Text> lines) 
   if (IsUtf8Text(bytes)) bytes = Encode(Content{bytes}.texts);
   if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r') bytes += "\r\n";
   ReplaceBytes(files, path, bytes + Encode(lines));
-}
-
-void ReplaceBytes(FileSystem& files, TextView path, std::string_view bytes) {
-  const size_t cut = path.rfind(u'\\');
-  const Text temporary =
-      cut == TextView::npos ? Text{kTemporaryName} : JoinPath(path.substr(0, cut), kTemporaryName);
-  ScopeExit discard{[&] { files.Remove(temporary); }};
-  files.WriteBytes(temporary, bytes);
-  files.Rename(temporary, path);
-  discard.Dismiss();
 }
 
 void RewriteLines(FileSystem& files, TextView path, std::span<const Text> lines,
