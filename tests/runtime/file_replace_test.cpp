@@ -55,6 +55,21 @@ TEST_F(FileReplace, KeepsTheHiddenAndSystemMarks) {
   EXPECT_THAT(files.Paths(), UnorderedElementsAre(ToLower(path)));
 }
 
+// Other programs writing in the same folder at the same moment.
+TEST_F(FileReplace, TriesOtherNamesWhileOthersTakeThem) {
+  files.names_taken = 10;
+  ReplaceBytes(files, path, "new\r\n");
+  EXPECT_EQ(files.Peek(path), "new\r\n");
+
+  files.names_taken = 1'000;
+  const Error refusal = Refusal();
+  EXPECT_EQ(refusal.Number(), kFileAlreadyExists);
+  EXPECT_EQ(refusal.File(), folder);
+  EXPECT_GT(files.names_taken, 0);
+  EXPECT_EQ(files.Peek(path), "new\r\n");
+  EXPECT_THAT(files.Paths(), UnorderedElementsAre(ToLower(path)));
+}
+
 // A message about the failure can then say what to look at.
 TEST_F(FileReplace, AFailureNamesWhatWasInTheWay) {
   files.SetAttributes(path, {.read_only = true, .hidden = true});

@@ -93,6 +93,10 @@ void MemoryFiles::WriteBytes(TextView path, std::string_view bytes) {
 
 void MemoryFiles::WriteNewFile(TextView path, std::string_view bytes) {
   if (FileExists(path) || folders_.contains(ToLower(path))) throw Error(kFileAlreadyExists);
+  if (names_taken > 0) {
+    --names_taken;
+    throw Error(kFileAlreadyExists);
+  }
   WriteBytes(path, bytes);
 }
 

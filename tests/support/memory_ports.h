@@ -56,6 +56,8 @@ class MemoryFiles : public FileSystem {
   void SetReadOnly(TextView path, bool on = true);
   // Every write fails half way.
   bool disk_full = false;
+  // The next new files find their names taken, as if another program had just made them.
+  int64_t names_taken = 0;
   // When set, the change of that number from now on fails before it is made: 1 for the next write,
   // rename or removal.
   int64_t failing_change = 0;

@@ -217,6 +217,8 @@ TEST(WindowsSystem, ReplacesPastWhatAStoppedProgramLeft) {
   const Text stale = JoinPath(folder.path, u"~tv.tmp");
   folder.files.WriteBytes(stale, "stale");
   SetFileAttributesW(Wide(stale), FILE_ATTRIBUTE_READONLY);
+  // The sign to try another name.
+  EXPECT_EQ(ErrorOf([&] { folder.files.WriteNewFile(stale, ""); }), kFileAlreadyExists);
   ReplaceBytes(folder.files, path, "0067\r\n");
   ReplaceBytes(folder.files, path, "0041\r\n");
   EXPECT_EQ(folder.files.ReadBytes(path), "0041\r\n");
@@ -226,6 +228,8 @@ TEST(WindowsSystem, ReplacesPastWhatAStoppedProgramLeft) {
   SetFileAttributesW(Wide(stale), FILE_ATTRIBUTE_NORMAL);
   folder.files.Remove(stale);
   folder.files.MakeFolder(stale);
+  const int32_t taken = ErrorOf([&] { folder.files.WriteNewFile(stale, ""); });
+  EXPECT_TRUE(taken == kFileAlreadyExists || taken == kPermissionDenied) << taken;
   ReplaceBytes(folder.files, path, "0101\r\n");
   EXPECT_EQ(folder.files.ReadBytes(path), "0101\r\n");
   std::vector<Text> names = NamesIn(folder.path);
