@@ -36,7 +36,8 @@ class FileSystem {
   // Of a file that exists.
   virtual FileAttributes Attributes(TextView path) = 0;
   virtual void SetAttributes(TextView path, FileAttributes attributes) = 0;
-  // Takes the place of any file at `to`, unless that one is read-only or in use.
+  // Takes the place of any file at `to`, unless that one is read-only or in use. The file keeps
+  // its own attributes.
   virtual void Rename(TextView from, TextView to) = 0;
   virtual void Remove(TextView path) = 0;
 };
