@@ -71,18 +71,23 @@ void LayerForm::OnLoad() {
   mode_ = Mode::kRegistered;
   choosing_ = LineGet_CLayer(session_) == kLayerWanted;
   SOL.SetVisible(!choosing_);
-  if (!Listdata_Form_File() || CarryOn([this] { Hyouji_Kirikae(); })) ReportFileTrouble();
+  if (!Listdata_Form_File()) {
+    ReportFileTrouble(read_failure_);
+  } else if (const auto failure = CarryOn([this] { Hyouji_Kirikae(); })) {
+    ReportFileTrouble(failure);
+  }
 }
 
 // Lists the file's layers, as far as they can be read. Says whether that gave a usable list.
 bool LayerForm::Listdata_Form_File() {
   ListLayer.Clear();
-  read_whole_file_ = !CarryOn([this] {
+  read_failure_ = CarryOn([this] {
     for (const LayerListLine& layer : ReadLayerFile(session_)) {
       if (!layer.Shown()) throw Error(kTypeMismatch);
       List(layer.name, *layer.Shown());
     }
   });
+  read_whole_file_ = !read_failure_;
   Scroll_Bar_Reset();
   if (!read_whole_file_ || ListLayer.Count() == 0) return false;
   ListLayer.SetIndex(0);
@@ -91,9 +96,13 @@ bool LayerForm::Listdata_Form_File() {
 
 // Says whether the file now holds these layers, and tells the user if not.
 bool LayerForm::ListData_SAVE(std::span<const LayerListLine> layers) {
-  const bool saved = read_whole_file_ && !CarryOn([&] { WriteLayerFile(session_, layers); });
-  if (!saved) ReportFileTrouble();
-  return saved;
+  if (!read_whole_file_) {
+    ReportFileTrouble();
+    return false;
+  }
+  const auto failure = CarryOn([&] { WriteLayerFile(session_, layers); });
+  if (failure) ReportFileTrouble(failure);
+  return !failure;
 }
 
 void LayerForm::Sheet_Only_Layer() {
@@ -124,8 +133,9 @@ void LayerForm::Scroll_Bar_Reset() {
   ListLayer.SetScrollWidthPixels(ToInt32(static_cast<double>(longest) * kPixelsPerByte));
 }
 
-void LayerForm::ReportFileTrouble() {
-  GetDisplay().Message(kCannotSave, u"「トリメア画層リスト.txt」ファイルが使用中？");
+void LayerForm::ReportFileTrouble(const std::optional<Error>& failure) {
+  GetDisplay().Message(NamingTheFile(kCannotSave, failure),
+                       u"「トリメア画層リスト.txt」ファイルが使用中？");
 }
 
 std::vector<LayerListLine> LayerForm::Listed() const {
@@ -149,7 +159,7 @@ void LayerForm::SOL_Click() {
     Sheet_Only_Layer();
     mode_ = Mode::kDrawn;
   } else {
-    if (!Listdata_Form_File()) ReportFileTrouble();
+    if (!Listdata_Form_File()) ReportFileTrouble(read_failure_);
     mode_ = Mode::kRegistered;
   }
   Hyouji_Kirikae();
@@ -193,10 +203,10 @@ bool LayerForm::RenameInFiles(int index, const Text& new_name) {
   std::vector<LayerListLine> renamed = Listed();
   renamed[static_cast<size_t>(index)].name = new_name;
   if (!ListData_SAVE(renamed)) return false;
-  if (PresetFileExists(session_) &&
-      CarryOn([&] { Zokusei_LayerRename(session_, old_name, new_name); })) {
+  if (!PresetFileExists(session_)) return true;
+  if (const auto failure = CarryOn([&] { Zokusei_LayerRename(session_, old_name, new_name); })) {
     ListData_SAVE(Listed());
-    GetDisplay().Message(kCannotSave, u"エラー");
+    GetDisplay().Message(NamingTheFile(kCannotSave, failure), u"エラー");
     return false;
   }
   return true;

@@ -1,11 +1,13 @@
 // The layer dialog: the registered layers, or those drawn on the active sheet, each with a tick.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "attributes/layer_file.h"
 #include "forms/form.h"
+#include "runtime/error.h"
 
 namespace tarvelo {
 
@@ -37,7 +39,8 @@ class LayerForm : public forms::Form {
   void Sheet_Only_Layer();
   void Hyouji_Kirikae();
   void Scroll_Bar_Reset();
-  void ReportFileTrouble();
+  // Names the file when the failure does.
+  void ReportFileTrouble(const std::optional<Error>& failure = std::nullopt);
 
   std::vector<LayerListLine> Listed() const;
   void List(TextView name, bool ticked);
@@ -58,6 +61,8 @@ class LayerForm : public forms::Form {
   bool choosing_ = false;
   // Unless the whole file has been read, writing the list would lose layers.
   bool read_whole_file_ = false;
+  // Why the file was not read whole, when that failed.
+  std::optional<Error> read_failure_;
 };
 
 }  // namespace tarvelo

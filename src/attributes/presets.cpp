@@ -161,8 +161,8 @@ void Zokusei_Register(Session& session) {
   if (!AcceptPresetValues(session, preset)) return;
   preset.Set(kName, AskPresetName(session));
   if (preset.Get(kName).empty()) return;
-  if (CarryOn([&] { AppendToPresetFile(session, preset); })) {
-    session.display.Message(u"データが保存出来ません。", u"エラー");
+  if (const auto failure = CarryOn([&] { AppendToPresetFile(session, preset); })) {
+    session.display.Message(NamingTheFile(u"データが保存出来ません。", failure), u"エラー");
     return;
   }
   CarryOn([&] { session.services.toolbar.ZokuseiCombo_Load(/*select_last=*/true); });

@@ -28,7 +28,7 @@ std::optional<Text> Display::PasswordInputBox(TextView prompt, TextView title, T
 }
 
 void Display::ReportError(const Error& error) {
-  Message(error.Description(), u"エラー", Icon::kError);
+  Message(NamingTheFile(error.Description(), error), u"エラー", Icon::kError);
 }
 
 Form* Display::ModalForm() const {

@@ -17,6 +17,7 @@ constexpr std::pair<int32_t, TextView> kDescriptions[] = {
     {kTypeMismatch, u"型が一致しません。"},
     {kInternalError, u"内部エラーです。"},
     {kFileNotFound, u"ファイルが見つかりません。"},
+    {kFileAlreadyExists, u"既に同じ名前のファイルが存在しています。"},
     {kInputPastEndOfFile, u"ファイルにこれ以上データがありません。"},
     {kPermissionDenied, u"書き込みできません。"},
     {kFileAccessError, u"ファイルにアクセスできません。"},
@@ -46,6 +47,18 @@ Error::Error(int32_t number, Text description)
     : number_(number),
       description_(std::move(description)),
       what_("error " + std::to_string(number) + ": " + ToUtf8(description_)) {}
+
+Error Error::WithFile(Text file) const {
+  Error named = *this;
+  named.what_ += " (" + ToUtf8(file) + ")";
+  named.file_ = std::move(file);
+  return named;
+}
+
+Text NamingTheFile(TextView message, const std::optional<Error>& failure) {
+  if (!failure || failure->File().empty()) return Text{message};
+  return message + u"\r\n\r\n" + failure->File();
+}
 
 Error CurrentError() {
   try {

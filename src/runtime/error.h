@@ -18,6 +18,7 @@ inline constexpr int32_t kDivisionByZero = 11;
 inline constexpr int32_t kTypeMismatch = 13;
 inline constexpr int32_t kInternalError = 51;
 inline constexpr int32_t kFileNotFound = 53;
+inline constexpr int32_t kFileAlreadyExists = 58;
 inline constexpr int32_t kInputPastEndOfFile = 62;
 inline constexpr int32_t kPermissionDenied = 70;
 inline constexpr int32_t kFileAccessError = 75;
@@ -40,13 +41,20 @@ class Error : public std::exception {
 
   int32_t Number() const { return number_; }
   const Text& Description() const { return description_; }
+  // The file or folder that was in the way, when the step that failed knows it; else empty.
+  const Text& File() const { return file_; }
+  Error WithFile(Text file) const;
   const char* what() const noexcept override { return what_.c_str(); }
 
  private:
   int32_t number_;
   Text description_;
+  Text file_;
   std::string what_;
 };
+
+// A message, and below it the file that the failure names, if it names one.
+Text NamingTheFile(TextView message, const std::optional<Error>& failure);
 
 // The exception being handled, whatever its type, as an Error. For use in a catch block.
 Error CurrentError();

@@ -10,6 +10,15 @@
 
 namespace tarvelo {
 
+// What a replace keeps of the file it replaces.
+struct FileAttributes {
+  bool read_only = false;
+  bool hidden = false;
+  bool system = false;
+
+  bool operator==(const FileAttributes&) const = default;
+};
+
 // Paths are Windows paths and match in any letter case. Failures are thrown as Error.
 class FileSystem {
  public:
@@ -20,9 +29,15 @@ class FileSystem {
   // The parent must exist.
   virtual void MakeFolder(TextView path) = 0;
   virtual std::string ReadBytes(TextView path) = 0;
-  // Creates or overwrites in place; see runtime/text_file.h for replacing a file safely.
+  // Creates or overwrites in place; see runtime/file_replace.h for replacing a file safely.
   virtual void WriteBytes(TextView path, std::string_view bytes) = 0;
-  // Takes the place of any file at `to`, unless that one is read-only or in use.
+  // Creates a file, or fails with kFileAlreadyExists when the name is taken by anything.
+  virtual void WriteNewFile(TextView path, std::string_view bytes) = 0;
+  // Of a file that exists.
+  virtual FileAttributes Attributes(TextView path) = 0;
+  virtual void SetAttributes(TextView path, FileAttributes attributes) = 0;
+  // Takes the place of any file at `to`, unless that one is read-only or in use. The file keeps
+  // its own attributes.
   virtual void Rename(TextView from, TextView to) = 0;
   virtual void Remove(TextView path) = 0;
 };

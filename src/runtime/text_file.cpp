@@ -7,7 +7,6 @@
 #include <map>
 
 #include "runtime/cp932.h"
-#include "runtime/scope.h"
 
 namespace tarvelo {
 namespace {
@@ -18,8 +17,6 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 constexpr char16_t kMark = u'\uFEFF';
-// No longer than the name of any data file, so that it fits wherever the file's own path does.
-constexpr TextView kTemporaryName = u"~tv.tmp";
 
 enum class Encoding { kCp932, kUtf8, kUtf8WithMark, kUtf16Little, kUtf16Big };
 
@@ -330,16 +327,6 @@ void AppendLines(FileSystem& files, TextView path, std::span<const Text> lines) 
   for (const Line& line : old.lines) pieces.push_back({line.text, &line});
   for (const Text& line : lines) pieces.push_back({line});
   Rewrite(files, path, old.encoding, pieces);
-}
-
-void ReplaceBytes(FileSystem& files, TextView path, std::string_view bytes) {
-  const size_t cut = path.rfind(u'\\');
-  const Text temporary =
-      cut == TextView::npos ? Text{kTemporaryName} : JoinPath(path.substr(0, cut), kTemporaryName);
-  ScopeExit discard{[&] { files.Remove(temporary); }};
-  files.WriteBytes(temporary, bytes);
-  files.Rename(temporary, path);
-  discard.Dismiss();
 }
 
 void RewriteLines(FileSystem& files, TextView path, std::span<const Text> lines,

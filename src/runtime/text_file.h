@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/file_replace.h"
 #include "runtime/system.h"
 #include "runtime/text.h"
 
@@ -27,7 +28,6 @@ std::vector<Text> ReadLines(FileSystem& files, TextView path);
 void WriteLines(FileSystem& files, TextView path, std::span<const Text> lines);
 // Creates a missing file, and first ends a last line that has no line break.
 void AppendLines(FileSystem& files, TextView path, std::span<const Text> lines);
-void ReplaceBytes(FileSystem& files, TextView path, std::string_view bytes);
 
 // Where a rewrite puts the lines of the old file that its reader passed over.
 enum class PassedOver {

@@ -49,8 +49,9 @@ void NetWork_FKeyListExchange(Session& session, int32_t first, int32_t second) {
 }
 
 bool Store(Session& session, const std::function<void()>& write) {
-  if (!CarryOn(write)) return true;
-  session.display.Message(u"データが保存出来ません。", u"エラー");
+  const auto failure = CarryOn(write);
+  if (!failure) return true;
+  session.display.Message(NamingTheFile(u"データが保存出来ません。", failure), u"エラー");
   return false;
 }
 

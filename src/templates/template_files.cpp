@@ -122,7 +122,8 @@ TemplateData INI_DATA_CHEAK_AND_CREATE(Session& session, TemplateKind kind) {
   const Date today = session.system.Today();
   // The dialog can still open from what is there: the defaults, or an older month file.
   if (const auto failure = CarryOn([&] { HINAGATA_INI_CREATE(folder, today); })) {
-    session.display.Message(failure->Description(), u"エラー", forms::Icon::kError);
+    session.display.Message(NamingTheFile(failure->Description(), failure), u"エラー",
+                            forms::Icon::kError);
   }
 
   TemplateData data{

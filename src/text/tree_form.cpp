@@ -18,8 +18,9 @@ PhraseFile FileOf(Session& session) {
   return {session.system.Files(), HozonData_Folder_Get(session)};
 }
 
-void ReportFileTrouble(Session& session) {
-  session.display.Message(u"データが保存出来ません。",
+// Names the file when the failure does.
+void ReportFileTrouble(Session& session, const std::optional<Error>& failure) {
+  session.display.Message(NamingTheFile(u"データが保存出来ません。", failure),
                           u"「トリメア文字入力.txt」ファイルが使用中？");
 }
 
@@ -33,7 +34,7 @@ void TreeForm::OnLoad() {
     FileOf(session_).CreateIfMissing();
     CreatList_Form_File();
   });
-  if (failure) ReportFileTrouble(session_);
+  if (failure) ReportFileTrouble(session_, failure);
 }
 
 std::vector<PhraseEntry> TreeForm::CreatList_Form_File() const { return FileOf(session_).Read(); }
@@ -74,8 +75,10 @@ void TreeForm::OnUnload() {
 }
 
 void TreeForm::Do_Data_Save() {
-  if (!contents_.file_was_read || CarryOn([&] { FileOf(session_).Rewrite(contents_.tree); })) {
-    ReportFileTrouble(session_);
+  if (!contents_.file_was_read) {
+    ReportFileTrouble(session_, std::nullopt);
+  } else if (const auto failure = CarryOn([&] { FileOf(session_).Rewrite(contents_.tree); })) {
+    ReportFileTrouble(session_, failure);
   }
 }
 

@@ -31,6 +31,7 @@ constexpr Numbered<DWORD> kWindowsErrors[] = {
     {ERROR_FILE_NOT_FOUND, kFileNotFound},     {ERROR_PATH_NOT_FOUND, kPathNotFound},
     {ERROR_ACCESS_DENIED, kPermissionDenied},  {ERROR_SHARING_VIOLATION, kPermissionDenied},
     {ERROR_LOCK_VIOLATION, kPermissionDenied}, {ERROR_ALREADY_EXISTS, kFileAccessError},
+    {ERROR_FILE_EXISTS, kFileAlreadyExists},
 };
 
 Text SystemMessage(HRESULT code) {

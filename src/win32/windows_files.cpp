@@ -14,6 +14,9 @@ namespace {
 
 using File = std::unique_ptr<void, decltype(&CloseHandle)>;
 
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
 void Require(bool succeeded) {
   if (!succeeded) throw ErrorFromWindows(GetLastError());
 }
@@ -25,11 +28,27 @@ File OpenFileAt(const Text& path, DWORD access, DWORD sharing, DWORD disposition
   return File{file, &CloseHandle};
 }
 
+void WriteAll(const File& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    DWORD count = 0;
+    Require(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr));
+    bytes.remove_prefix(count);
+  }
+  // The file may be about to take another's place, so it has to be on the disk first.
+  Require(FlushFileBuffers(file.get()));
+}
+
 // Nothing when the path names neither a file nor a folder.
 std::optional<DWORD> AttributesOf(const Text& path) {
   const DWORD attributes = GetFileAttributesW(Wide(path));
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
   return attributes;
+}
+
+DWORD RequireAttributes(const Text& path) {
+  const auto attributes = AttributesOf(path);
+  if (!attributes) throw ErrorFromWindows(GetLastError());
+  return *attributes;
 }
 
 }  // namespace
@@ -61,14 +80,27 @@ std::string WindowsFiles::ReadBytes(TextView path) {
 }
 
 void WindowsFiles::WriteBytes(TextView path, std::string_view bytes) {
-  const File file = OpenFileAt(Text{path}, GENERIC_WRITE, 0, CREATE_ALWAYS);
-  while (!bytes.empty()) {
-    DWORD count = 0;
-    Require(WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &count, nullptr));
-    bytes.remove_prefix(count);
-  }
-  // The file may be about to take another's place, so it has to be on the disk first.
-  Require(FlushFileBuffers(file.get()));
+  WriteAll(OpenFileAt(Text{path}, GENERIC_WRITE, 0, CREATE_ALWAYS), bytes);
+}
+
+void WindowsFiles::WriteNewFile(TextView path, std::string_view bytes) {
+  WriteAll(OpenFileAt(Text{path}, GENERIC_WRITE, 0, CREATE_NEW), bytes);
+}
+
+FileAttributes WindowsFiles::Attributes(TextView path) {
+  const DWORD attributes = RequireAttributes(Text{path});
+  return {.read_only = (attributes & FILE_ATTRIBUTE_READONLY) != 0,
+          .hidden = (attributes & FILE_ATTRIBUTE_HIDDEN) != 0,
+          .system = (attributes & FILE_ATTRIBUTE_SYSTEM) != 0};
+}
+
+void WindowsFiles::SetAttributes(TextView path, FileAttributes attributes) {
+  const Text file{path};
+  DWORD wanted = RequireAttributes(file) & ~kKeptAttributes;
+  if (attributes.read_only) wanted |= FILE_ATTRIBUTE_READONLY;
+  if (attributes.hidden) wanted |= FILE_ATTRIBUTE_HIDDEN;
+  if (attributes.system) wanted |= FILE_ATTRIBUTE_SYSTEM;
+  Require(SetFileAttributesW(Wide(file), wanted == 0 ? FILE_ATTRIBUTE_NORMAL : wanted));
 }
 
 void WindowsFiles::Rename(TextView from, TextView to) {

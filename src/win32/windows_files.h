@@ -12,6 +12,9 @@ class WindowsFiles final : public FileSystem {
   void MakeFolder(TextView path) override;
   std::string ReadBytes(TextView path) override;
   void WriteBytes(TextView path, std::string_view bytes) override;
+  void WriteNewFile(TextView path, std::string_view bytes) override;
+  FileAttributes Attributes(TextView path) override;
+  void SetAttributes(TextView path, FileAttributes attributes) override;
   void Rename(TextView from, TextView to) override;
   void Remove(TextView path) override;
 };

@@ -15,8 +15,10 @@ using forms::Buttons;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-forms::MessageRequest FileTrouble() {
-  return Said(u"データが保存出来ません。", u"「トリメア画層リスト.txt」ファイルが使用中？");
+// A failure to write names the file that was in the way; one to read does not.
+forms::MessageRequest FileTrouble(TextView blocker = {}) {
+  return Said(u"データが保存出来ません。" + (blocker.empty() ? u"" : u"\r\n\r\n" + blocker),
+              u"「トリメア画層リスト.txt」ファイルが使用中？");
 }
 
 forms::MessageRequest EraseQuestion(TextView layer) {
@@ -211,8 +213,10 @@ TEST_F(LayersTest, ARenameThatThePresetsCannotFollowChangesNothing) {
     Rename(u"A", u"X");
     EXPECT_EQ(DataFile(kLayerFile), Lines({u"1,A", u"0,B", u"1,3,4階"}));
   });
-  EXPECT_THAT(display.messages,
-              ElementsAre(CommaRefusal(), Said(u"データが保存出来ません。", u"エラー")));
+  EXPECT_THAT(
+      display.messages,
+      ElementsAre(CommaRefusal(),
+                  Said(u"データが保存出来ません。\r\n\r\n" + DataPath(kPresetFile), u"エラー")));
   EXPECT_THAT(PresetLines(), ElementsAre(PresetLine({{48, u"A"}})));
   EXPECT_THAT(LayersOfLines(), ElementsAre(u"A"));
 }
@@ -249,8 +253,29 @@ TEST_F(LayersTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStillCloses) {
     Rename(u"A", u"X");
     EXPECT_THAT(dialog.ListLayer.Items(), ElementsAre(u"A", u"B", u"C"));
   });
-  EXPECT_EQ(display.messages, std::vector(2, FileTrouble()));
+  EXPECT_EQ(display.messages, std::vector(2, FileTrouble(DataPath(kLayerFile))));
   EXPECT_THAT(LayersOfLines(), ElementsAre(u"A"));
+}
+
+// What a stopped program left in the folder, a file or a folder of the temporary's old name, and
+// a file that the user hid.
+TEST_F(LayersTest, NothingLeftBesideTheFileStopsASave) {
+  const Text stale = DataPath(u"~tv.tmp");
+  system.files.Put(stale, "");
+  system.files.SetReadOnly(stale);
+  system.files.SetAttributes(DataPath(kLayerFile), {.hidden = true});
+  InDialog([&] {
+    display.AnswerInput(u"D");
+    user::Click(dialog.Command1);
+    system.files.SetReadOnly(stale, false);
+    system.files.Remove(stale);
+    system.files.PutFolder(stale);
+    display.AnswerInput(u"E");
+    user::Click(dialog.Command1);
+  });
+  EXPECT_THAT(display.messages, IsEmpty());
+  EXPECT_EQ(DataFile(kLayerFile), Lines({u"1,A", u"0,B", u"1,C", u"1,D", u"1,E"}));
+  EXPECT_EQ(system.files.Attributes(DataPath(kLayerFile)), FileAttributes{.hidden = true});
 }
 
 TEST_F(LayersTest, SelectedGroupsMoveToTheHighlightedLayer) {

@@ -178,7 +178,8 @@ TEST_F(PresetsTest, ARegistrationThatFailsSaysSoAndChangesNothing) {
   Register();
 
   EXPECT_THAT(display.messages,
-              ElementsAre(Said(u"データが保存出来ません。", u"エラー"), CommaRefusal()));
+              ElementsAre(Said(u"データが保存出来ません。\r\n\r\n" + DataFolder(), u"エラー"),
+                          CommaRefusal()));
   EXPECT_EQ(DataFile(kPresetFile), Lines({kFullPreset}));
 }
 

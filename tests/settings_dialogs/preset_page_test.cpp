@@ -198,8 +198,9 @@ TEST_F(PresetPage, AFileErrorLeavesBothFilesAsTheyWere) {
   const Text presets = DataFile(kPresetFile);
   const Text readable_keys = Lines({u"F1:1", u"F2:2"});
   PutDataFile(kKeyFile, readable_keys);
-  const auto expect_refused = [&] {
-    EXPECT_EQ(Told().back(), Said(u"データが保存出来ません。", u"エラー"));
+  const auto expect_refused = [&](TextView locked) {
+    EXPECT_EQ(Told().back(),
+              Said(u"データが保存出来ません。\r\n\r\n" + DataPath(locked), u"エラー"));
     EXPECT_EQ(DataFile(kPresetFile), presets);
     EXPECT_EQ(DataFile(kKeyFile), readable_keys);
     EXPECT_EQ(Listed(), u"1 2 3 4 @2");
@@ -208,13 +209,13 @@ TEST_F(PresetPage, AFileErrorLeavesBothFilesAsTheyWere) {
     system.files.SetReadOnly(DataPath(kKeyFile), false);
     system.files.SetReadOnly(DataPath(locked));
     Delete(1);
-    expect_refused();
+    expect_refused(locked);
     user::Down(form.SB);
-    expect_refused();
+    expect_refused(locked);
     Reset(u"114");
-    expect_refused();
+    expect_refused(locked);
   }
-  Edit(1, u"改", expect_refused);
+  Edit(1, u"改", [&] { expect_refused(kPresetFile); });
 }
 
 }  // namespace

@@ -101,16 +101,41 @@ void MemoryFiles::WriteBytes(TextView path, std::string_view bytes) {
   if (disk_full) throw Error(kFileAccessError);
 }
 
+void MemoryFiles::WriteNewFile(TextView path, std::string_view bytes) {
+  if (FileExists(path) || folders_.contains(ToLower(path))) throw Error(kFileAlreadyExists);
+  if (names_taken > 0) {
+    --names_taken;
+    throw Error(kFileAlreadyExists);
+  }
+  WriteBytes(path, bytes);
+}
+
+FileAttributes MemoryFiles::Attributes(TextView path) {
+  if (!FileExists(path)) throw Error(kFileNotFound);
+  const auto marks = attributes_.find(ToLower(path));
+  return marks == attributes_.end() ? FileAttributes{} : marks->second;
+}
+
+void MemoryFiles::SetAttributes(TextView path, FileAttributes attributes) {
+  if (!FileExists(path)) throw Error(kFileNotFound);
+  CheckChange();
+  attributes_[ToLower(path)] = attributes;
+}
+
 void MemoryFiles::Rename(TextView from, TextView to) {
   if (!FileExists(from)) throw Error(kFileNotFound);
   CheckWritable(to);
   files_[ToLower(to)] = files_.extract(ToLower(from)).mapped();
+  auto marks = attributes_.extract(ToLower(from));
+  attributes_.erase(ToLower(to));
+  if (marks) attributes_[ToLower(to)] = marks.mapped();
 }
 
 void MemoryFiles::Remove(TextView path) {
   if (!FileExists(path)) throw Error(kFileNotFound);
   CheckWritable(path);
   files_.erase(ToLower(path));
+  attributes_.erase(ToLower(path));
 }
 
 void MemoryFiles::Put(TextView path, std::string_view bytes) {
@@ -135,17 +160,22 @@ std::vector<Text> MemoryFiles::Paths() const {
 }
 
 void MemoryFiles::SetUnreadable(TextView path, bool on) { Mark(unreadable_, path, on); }
-void MemoryFiles::SetReadOnly(TextView path, bool on) { Mark(read_only_, path, on); }
+void MemoryFiles::SetReadOnly(TextView path, bool on) { attributes_[ToLower(path)].read_only = on; }
+
+void MemoryFiles::CheckChange() {
+  if (failing_change > 0 && --failing_change == 0) throw Error(kFileAccessError);
+}
 
 void MemoryFiles::CheckWritable(TextView path) {
-  if (failing_change > 0 && --failing_change == 0) throw Error(kFileAccessError);
+  CheckChange();
   // Windows' limit for a path without the long-path prefix, its final null aside.
   constexpr size_t kLongestPath = 259;
   if (path.size() > kLongestPath) throw Error(kPathNotFound);
   const Text parent = ToLower(Parent(path));
   if (!parent.empty() && !folders_.contains(parent)) throw Error(kPathNotFound);
   // Windows refuses to open or replace a folder as a file.
-  if (read_only_.contains(ToLower(path)) || folders_.contains(ToLower(path))) {
+  const auto marks = attributes_.find(ToLower(path));
+  if ((marks != attributes_.end() && marks->second.read_only) || folders_.contains(ToLower(path))) {
     throw Error(kPermissionDenied);
   }
 }

@@ -36,6 +36,9 @@ class MemoryFiles : public FileSystem {
   void MakeFolder(TextView path) override;
   std::string ReadBytes(TextView path) override;
   void WriteBytes(TextView path, std::string_view bytes) override;
+  void WriteNewFile(TextView path, std::string_view bytes) override;
+  FileAttributes Attributes(TextView path) override;
+  void SetAttributes(TextView path, FileAttributes attributes) override;
   void Rename(TextView from, TextView to) override;
   void Remove(TextView path) override;
 
@@ -47,22 +50,27 @@ class MemoryFiles : public FileSystem {
   std::vector<Text> Paths() const;
 
   // Obstacles. A read-only file can be neither written, replaced nor removed, and a folder can be
-  // neither read nor written as a file. No path may be longer than Windows allows.
+  // neither read nor written as a file. No path may be longer than Windows allows. A file's
+  // attributes go with it when it is renamed, as on Windows.
   void SetUnreadable(TextView path, bool on = true);
   void SetReadOnly(TextView path, bool on = true);
   // Every write fails half way.
   bool disk_full = false;
+  // The next new files find their names taken, as if another program had just made them.
+  int64_t names_taken = 0;
   // When set, the change of that number from now on fails before it is made: 1 for the next write,
   // rename or removal.
   int64_t failing_change = 0;
 
  private:
   void CheckWritable(TextView path);
+  void CheckChange();
 
   std::map<Text, std::string> files_;
   std::set<Text> folders_;
   std::set<Text> unreadable_;
-  std::set<Text> read_only_;
+  // Of files and of paths where no file is yet; none for the plain ones.
+  std::map<Text, FileAttributes> attributes_;
 };
 
 // A text's UTF-16 code units as a file holds them, in either byte order.

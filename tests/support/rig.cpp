@@ -14,7 +14,9 @@ Rig::Rig(int excel_version) : host(excel_version) {
 
 Rig::~Rig() = default;
 
-Text Rig::DataPath(TextView name) { return JoinPath(JoinPath(kDocuments, kDataFolderName), name); }
+Text Rig::DataFolder() { return JoinPath(kDocuments, kDataFolderName); }
+
+Text Rig::DataPath(TextView name) { return JoinPath(DataFolder(), name); }
 
 void Rig::PutDataFile(TextView name, TextView content) {
   system.files.Put(DataPath(name), ToCp932(content));

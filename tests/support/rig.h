@@ -16,6 +16,7 @@ struct Rig {
   ~Rig();
 
   // Files of the data folder, by name and as text.
+  static Text DataFolder();
   static Text DataPath(TextView name);
   void PutDataFile(TextView name, TextView content);
   Text DataFile(TextView name) const;

@@ -35,20 +35,21 @@ TEST_F(TemplateFiles, FirstUseWritesTheDefaults) {
 
 TEST_F(TemplateFiles, AnOlderMonthFileIsSplitWithoutRiskToItsGoals) {
   const Text older = kFifteenLines + u"甲\r\n\r\n乙\r\n";
-  const auto expect_read_as_it_was = [&](TextView refusal) {
+  // The message names the file that was in the way, or the folder when no file could be made.
+  const auto expect_read_as_it_was = [&](TextView refusal, TextView blocker) {
     const TemplateData month = Month();
     EXPECT_THAT(month.fields, SizeIs(15));
     EXPECT_THAT(month.goals, ElementsAre(u"甲", u"乙"));
     EXPECT_THAT(display.messages,
-                ElementsAre(forms::MessageRequest{Text{refusal}, u"エラー", forms::Buttons::kOk,
-                                                  forms::Icon::kError}));
+                ElementsAre(forms::MessageRequest{refusal + u"\r\n\r\n" + blocker, u"エラー",
+                                                  forms::Buttons::kOk, forms::Icon::kError}));
     EXPECT_EQ(DataFile(kMonthFile), older);
     display.messages.clear();
   };
   // Alone, and read-only: the other two files are made, and the dialog still opens.
   PutDataFile(kMonthFile, older);
   system.files.SetReadOnly(DataPath(kMonthFile));
-  expect_read_as_it_was(u"書き込みできません。");
+  expect_read_as_it_was(u"書き込みできません。", DataPath(kMonthFile));
   EXPECT_EQ(DataFile(kGoalFile), u"甲\r\n乙\r\n");
   EXPECT_THAT(Month().goals, ElementsAre(u"甲", u"乙"));
   EXPECT_THAT(display.messages, IsEmpty());
@@ -57,7 +58,7 @@ TEST_F(TemplateFiles, AnOlderMonthFileIsSplitWithoutRiskToItsGoals) {
   system.files.Remove(DataPath(kGoalFile));
   system.files.Remove(DataPath(kWeekFile));
   system.files.disk_full = true;
-  expect_read_as_it_was(u"ファイルにアクセスできません。");
+  expect_read_as_it_was(u"ファイルにアクセスできません。", DataFolder());
 
   system.files.disk_full = false;
   EXPECT_THAT(Week().fields,

@@ -289,7 +289,12 @@ TEST_F(Picker, NeitherAFailedReadNorAFailedWriteHarmsTheFile) {
   system.files.disk_full = true;
   Close();
   EXPECT_EQ(DataFile(kFile), before);
-  EXPECT_THAT(display.messages, ElementsAre(kCannotSave, kCannotSave));
+  // Only a write knows the file or folder that was in the way.
+  const Text folder = DataFolder();
+  EXPECT_THAT(
+      display.messages,
+      ElementsAre(kCannotSave, forms::MessageRequest{kCannotSave.text + u"\r\n\r\n" + folder,
+                                                     kCannotSave.title}));
 }
 
 TEST_F(Picker, PromptDialogHasARowForEachTagAndEnterOnlyMovesOn) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/scope.h"
@@ -182,6 +184,103 @@ TEST(WindowsSystem, ReplacesAFileWhosePathJustFitsButNoFolder) {
   std::vector<Text> names = NamesIn(folder);
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<Text>{u"土日設定.ini", u"祭日設定.ini"}));
+}
+
+// A folder in the documents for one test, taken away with all it holds at the end.
+class TrialFolder {
+ public:
+  TrialFolder() { files.MakeFolder(path); }
+  ~TrialFolder() {
+    for (const Text& each : NamesIn(path)) {
+      const Text full = JoinPath(path, each);
+      SetFileAttributesW(Wide(full), FILE_ATTRIBUTE_NORMAL);
+      if (!DeleteFileW(Wide(full))) RemoveDirectoryW(Wide(full));
+    }
+    EXPECT_TRUE(RemoveDirectoryW(Wide(path)));
+  }
+
+  WindowsSystem system;
+  FileSystem& files = system.Files();
+  const Text path = JoinPath(system.FolderPath(SpecialFolder::kDocuments).value(), u"試験");
+};
+
+DWORD MarksOf(const Text& path) {
+  return GetFileAttributesW(Wide(path)) &
+         (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+}
+
+// What a program that was stopped half way may have left: the temporary of the old name, read-only,
+// or a folder of that name.
+TEST(WindowsSystem, ReplacesPastWhatAStoppedProgramLeft) {
+  TrialFolder folder;
+  const Text path = JoinPath(folder.path, u"土日設定.ini");
+  const Text stale = JoinPath(folder.path, u"~tv.tmp");
+  folder.files.WriteBytes(stale, "stale");
+  SetFileAttributesW(Wide(stale), FILE_ATTRIBUTE_READONLY);
+  // The sign to try another name.
+  EXPECT_EQ(ErrorOf([&] { folder.files.WriteNewFile(stale, ""); }), kFileAlreadyExists);
+  ReplaceBytes(folder.files, path, "0067\r\n");
+  ReplaceBytes(folder.files, path, "0041\r\n");
+  EXPECT_EQ(folder.files.ReadBytes(path), "0041\r\n");
+  EXPECT_EQ(MarksOf(path), 0U);
+  EXPECT_EQ(folder.files.ReadBytes(stale), "stale");
+
+  SetFileAttributesW(Wide(stale), FILE_ATTRIBUTE_NORMAL);
+  folder.files.Remove(stale);
+  folder.files.MakeFolder(stale);
+  const int32_t taken = ErrorOf([&] { folder.files.WriteNewFile(stale, ""); });
+  EXPECT_TRUE(taken == kFileAlreadyExists || taken == kPermissionDenied) << taken;
+  ReplaceBytes(folder.files, path, "0101\r\n");
+  EXPECT_EQ(folder.files.ReadBytes(path), "0101\r\n");
+  std::vector<Text> names = NamesIn(folder.path);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<Text>{u"~tv.tmp", u"土日設定.ini"}));
+}
+
+TEST(WindowsSystem, AReplacedFileKeepsItsMarks) {
+  TrialFolder folder;
+  const Text path = JoinPath(folder.path, u"祭日設定.ini");
+  ReplaceBytes(folder.files, path, "old");
+  for (const DWORD marks : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM,
+                            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM}) {
+    ASSERT_TRUE(SetFileAttributesW(Wide(path), marks));
+    ReplaceBytes(folder.files, path, "new");
+    EXPECT_EQ(folder.files.ReadBytes(path), "new");
+    EXPECT_EQ(MarksOf(path), marks);
+  }
+  const DWORD read_only = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN;
+  SetFileAttributesW(Wide(path), read_only);
+  const auto refusal = CarryOn([&] { ReplaceBytes(folder.files, path, "lost"); });
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->Number(), kPermissionDenied);
+  EXPECT_EQ(refusal->File(), path);
+  EXPECT_EQ(folder.files.ReadBytes(path), "new");
+  EXPECT_EQ(MarksOf(path), read_only);
+  EXPECT_EQ(NamesIn(folder.path).size(), 1U);
+}
+
+// Two programs saving their own files of one data folder at the same moment.
+TEST(WindowsSystem, TwoWritersInOneFolderLeaveEachOtherAlone) {
+  TrialFolder folder;
+  constexpr int kRounds = 200;
+  const auto write = [&](const Text& name, int& failures) {
+    const Text path = JoinPath(folder.path, name);
+    for (int round = 0; round < kRounds; ++round) {
+      if (CarryOn(
+              [&] { ReplaceBytes(folder.files, path, ToUtf8(name) + std::to_string(round)); })) {
+        ++failures;
+      }
+    }
+  };
+  int failures[2] = {};
+  std::thread other{[&] { write(u"土日設定.ini", failures[0]); }};
+  write(u"祭日設定.ini", failures[1]);
+  other.join();
+  EXPECT_EQ(failures[0], 0);
+  EXPECT_EQ(failures[1], 0);
+  EXPECT_EQ(folder.files.ReadBytes(JoinPath(folder.path, u"祭日設定.ini")),
+            ToUtf8(u"祭日設定.ini") + std::to_string(kRounds - 1));
+  EXPECT_EQ(NamesIn(folder.path).size(), 2U);
 }
 
 TEST(WindowsSystem, FailsForWhatIsNotThere) {
