@@ -7,6 +7,7 @@
 #include <map>
 
 #include "runtime/cp932.h"
+#include "runtime/error.h"
 
 namespace tarvelo {
 namespace {
@@ -315,7 +316,10 @@ std::vector<Text> ReadLines(FileSystem& files, TextView path) {
 }
 
 void WriteLines(FileSystem& files, TextView path, std::span<const Text> lines) {
-  const Content old = ReadContent(files, path);
+  // The old file only lends its encoding and its lines' bytes, so one that cannot be read is
+  // simply replaced.
+  Content old;
+  CarryOn([&] { old = ReadContent(files, path); });
   std::vector<const Line*> old_lines;
   for (const Line& line : old.lines) old_lines.push_back(&line);
   Rewrite(files, path, old.encoding, Matched(lines, old_lines));

@@ -185,6 +185,13 @@ TEST_F(TextFile, ReplacesAFileWhosePathJustFits) {
   EXPECT_THAT(files.Paths(), ElementsAre(ToLower(deep)));
 }
 
+TEST_F(TextFile, ReplacesAFileThatCannotBeRead) {
+  files.Put(path, "old\r\n");
+  files.SetUnreadable(path);
+  WriteLines(files, path, lines);
+  EXPECT_EQ(files.Peek(path), "\x95\x5C\r\n\r\n");
+}
+
 TEST_F(TextFile, StaysWholeWhenAWriteFails) {
   files.Put(path, "old\r\n");
   files.disk_full = true;
