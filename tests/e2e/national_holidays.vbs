@@ -3,7 +3,7 @@ Workbench.Include "common/drawing.vbs"
 Workbench.Include "common/holiday_marks.vbs"
 
 StartWithOwnOptions
-Dim cases, chart, line, expected
+Dim cases, line, expected
 ' Start, and the marks of its two weeks under the second and fourth Saturdays and every Sunday.
 cases = Array( _
     Array("2026/2/16", "22U 23PF[天皇誕生日] 28A 1U"), _
@@ -11,10 +11,7 @@ cases = Array( _
     Array("2026/8/10", "11PF[山の日] 16U 22A 23U"), _
     Array("2026/10/5", "10A 11U 12PF[スポーツの日] 18U"), _
     Array("2026/12/14", "20U 26A 27U"))
-For Each chart In cases
-  BuildTwoWeeks chart(0)
-  Workbench.Expect DayMarks(), chart(1), "the two weeks from " & chart(0)
-Next
+ExpectMarks cases
 
 For Each line In Array("0101      元旦", "0162      成人の日", "0211      建国記念の日", _
                        "0223      天皇誕生日", "0320      春分の日", "0429      昭和の日", _

@@ -105,6 +105,15 @@ Sub WriteHolidayFile(name, lines)
   file.Close
 End Sub
 
-Function HolidayFileSize(name)
-  HolidayFileSize = CreateObject("Scripting.FileSystemObject").GetFile(HolidayFilePath(name)).Size
+Function HolidayFileBytes(name)
+  HolidayFileBytes = Workbench.FileBytes(HolidayFilePath(name))
 End Function
+
+' Each case is a chart's start and the marks of its two weeks.
+Sub ExpectMarks(cases)
+  Dim chart
+  For Each chart In cases
+    BuildTwoWeeks chart(0)
+    Workbench.Expect DayMarks(), chart(1), "the two weeks from " & chart(0)
+  Next
+End Sub
