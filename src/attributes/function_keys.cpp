@@ -56,6 +56,14 @@ void FKeyList_Clear(Session& session, int key) {
   KeyFile_Write(session.system.Files(), FKeyList_Path(session), released);
 }
 
+bool IsKeyLine(TextView line) {
+  const TextView key = line.substr(0, line.find(u':'));
+  for (int each = 1; each <= kFunctionKeyCount; ++each) {
+    if (key == KeyName(each)) return true;
+  }
+  return false;
+}
+
 void FKeyLabels_Refresh(Session& session) {
   if (!PresetFileExists(session)) return;
   const PresetTable presets = ReadPresetFile(session);

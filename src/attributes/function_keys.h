@@ -24,6 +24,10 @@ int16_t FKeyList_Read(Session& session, int key);
 void FKeyList_Write(Session& session, int key, int16_t preset_index);
 void FKeyList_Clear(Session& session, int key);
 
+// Whether the line of the function-key file is that of one of the twelve keys. Other lines, such
+// as a user's notes, are no business of the add-in.
+bool IsKeyLine(TextView line);
+
 // Paints the toolbar's twelve key boxes in the line colours of their presets.
 void FKeyLabels_Refresh(Session& session);
 

@@ -138,7 +138,8 @@ bool HoldsLayer(const ZokuseiRecord& preset, TextView layer) {
 void Zokusei_LayerRename(Session& session, TextView old_name, TextView new_name) {
   PresetTable presets = ReadPresetFile(session);
   const bool changed = RenameLayer(presets, old_name, new_name);
-  Rewrite(session, presets, Marker::kWith);
+  // A file that holds no such layer is left alone: it keeps its header, and may be read-only.
+  if (changed) Rewrite(session, presets, Marker::kWith);
   // The settings form writes its table back, which would otherwise undo the change.
   RenameLayer(session.The<LoadedPresets>().ZokuseiTable, old_name, new_name);
   if (changed) {

@@ -19,19 +19,24 @@ namespace {
 // From here on a key's value is taken for a free key.
 constexpr int32_t kFirstUnusedIndex = 899;
 
-// A missing file stays missing, and a line without a number stays as it is.
+// A missing file stays missing. Only the keys' lines whose number changes are written anew: every
+// other line, a user's note with a colon among them, keeps its bytes, and a file in which nothing
+// changes is not written at all.
 void ChangeKeys(Session& session, const std::function<int32_t(int32_t index)>& new_index) {
   FileSystem& files = session.system.Files();
   const Text path = FKeyList_Path(session);
   if (!files.FileExists(path)) return;
   std::vector<Text> lines = ReadLines(files, path);
+  bool changed = false;
   for (Text& line : lines) {
     const size_t colon = line.find(u':');
-    if (colon == Text::npos) continue;
+    if (colon == Text::npos || !IsKeyLine(line)) continue;
     const std::optional<int32_t> index = WholeNumber(line.substr(colon + 1));
-    if (index) line = line.substr(0, colon + 1) + ToText(new_index(*index));
+    if (!index || new_index(*index) == *index) continue;
+    line = line.substr(0, colon + 1) + ToText(new_index(*index));
+    changed = true;
   }
-  WriteLines(files, path, lines);
+  if (changed) WriteLines(files, path, lines);
 }
 
 void NetWork_FKeyListRenumber(Session& session, int32_t deleted) {

@@ -3,6 +3,7 @@
 
 #include "attributes/attributes_fixture.h"
 #include "attributes/layer_form.h"
+#include "runtime/cp932.h"
 #include "runtime/text_file.h"
 #include "support/call.h"
 #include "support/layered_lines.h"
@@ -219,6 +220,25 @@ TEST_F(LayersTest, ARenameThatThePresetsCannotFollowChangesNothing) {
                   Said(u"データが保存出来ません。\r\n\r\n" + DataPath(kPresetFile), u"エラー")));
   EXPECT_THAT(PresetLines(), ElementsAre(PresetLine({{48, u"A"}})));
   EXPECT_THAT(LayersOfLines(), ElementsAre(u"A"));
+}
+
+// The preset file is written only where a preset holds the layer: until then it keeps the user's
+// header, and it may be read-only.
+TEST_F(LayersTest, ARenameLeavesAPresetFileThatDoesNotHoldTheLayer) {
+  const std::string presets =
+      ToCp932(Lines({u"# 自分の属性", u"", PresetLine({{48, u"A"}}), PresetLine({{48, u"ｶﾞｿｳ"}})}));
+  system.files.Put(DataPath(kPresetFile), presets);
+  system.files.SetReadOnly(DataPath(kPresetFile));
+  InDialog([&] { Rename(u"B", u"X"); });
+  system.files.SetReadOnly(DataPath(kPresetFile), false);
+  InDialog([&] { Rename(u"C", u"Y"); });
+  EXPECT_THAT(display.messages, IsEmpty());
+  EXPECT_EQ(DataFile(kLayerFile), Lines({u"1,A", u"0,X", u"1,Y"}));
+  EXPECT_EQ(system.files.Peek(DataPath(kPresetFile)), presets);
+
+  InDialog([&] { Rename(u"A", u"Z"); });
+  EXPECT_TRUE(DataFile(kPresetFile).starts_with(u"#2019.500\r\n#********　注意事項"));
+  EXPECT_THAT(PresetLines(), ElementsAre(PresetLine({{48, u"Z"}}), PresetLine({{48, u"ｶﾞｿｳ"}})));
 }
 
 TEST_F(LayersTest, AFileThatWasNotReadWholeIsNeverWritten) {

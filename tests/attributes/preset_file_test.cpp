@@ -104,11 +104,12 @@ TEST_F(PresetFileTest, KeepsTheOldPresetsUnlessTheyWereTakenOver) {
 }
 
 TEST_F(PresetFileTest, RenamingALayerChangesOnlyTheLayerFieldAndKeepsDamagedLines) {
-  PutDataFile(kPresetFile,
-              Lines({PresetLine({{48, u"1"}}) + u"余り", u"壊れた行", PresetLine({{48, u"10"}})}));
+  const Text presets =
+      Lines({PresetLine({{48, u"1"}}) + u"余り", u"壊れた行", PresetLine({{48, u"10"}})});
+  PutDataFile(kPresetFile, presets);
 
   Zokusei_LayerRename(session, u"無い", u"新");
-  EXPECT_TRUE(DataFile(kPresetFile).starts_with(u"#2019.500\r\n"));
+  EXPECT_EQ(DataFile(kPresetFile), presets);
   EXPECT_THAT(display.messages, IsEmpty());
 
   Zokusei_LayerRename(session, u"1", u"新");

@@ -104,6 +104,58 @@ TEST_F(PresetPage, MovingTakesTheKeysAlong) {
   EXPECT_FALSE(system.files.FileExists(DataPath(kKeyFile)));
 }
 
+// Only the keys' own lines are renumbered; a note that a user or an older version left with a
+// colon in it keeps its bytes. Deleting preset 0, then moving the new preset 0 down.
+TEST_F(PresetPage, OnlyTheKeysLinesFollowTheirPresets) {
+  const auto cp932 = [](std::initializer_list<TextView> lines) { return ToCp932(Lines(lines)); };
+  const auto utf8 = [](std::initializer_list<TextView> lines) {
+    return "\xEF\xBB\xBF" + ToUtf8(Lines(lines));
+  };
+  struct Case {
+    const char* what;
+    std::string before, deleted, moved;
+  };
+  const Case cases[] = {
+      {"the add-in's own", "", cp932({u"F3:3", u"F1:1", u"F2:0"}),
+       cp932({u"F3:3", u"F1:0", u"F2:1"})},
+      {"UTF-8 notes", utf8({u"F1:2", u"ﾒﾓ:1", u"𠮷:0", u"F2:1"}),
+       utf8({u"F1:1", u"ﾒﾓ:1", u"𠮷:0", u"F2:0"}), utf8({u"F1:0", u"ﾒﾓ:1", u"𠮷:0", u"F2:1"})},
+      {"an older version's", cp932({u"F1:2", u"注:5", u"F2:1", u"F3:4", u"F13:4"}),
+       cp932({u"F1:1", u"注:5", u"F2:0", u"F3:3", u"F13:4"}),
+       cp932({u"F1:0", u"注:5", u"F2:1", u"F3:3", u"F13:4"})},
+  };
+  for (const Case& each : cases) {
+    PutPresets({NumberedPreset(u"1"), NumberedPreset(u"2"), NumberedPreset(u"3"),
+                NumberedPreset(u"4"), NumberedPreset(u"5")});
+    const Text path = DataPath(kKeyFile);
+    system.files.Remove(path);
+    if (each.before.empty()) {
+      for (const auto& [key, index] : {std::pair{3, 4}, {1, 2}, {2, 1}}) {
+        FKeyList_Write(session, key, static_cast<int16_t>(index));
+      }
+    } else {
+      system.files.Put(path, each.before);
+    }
+    Delete(0);
+    EXPECT_EQ(system.files.Peek(path), each.deleted) << each.what;
+    user::Down(form.SB);
+    EXPECT_EQ(system.files.Peek(path), each.moved) << each.what;
+  }
+  // Nothing but the questions whether to delete.
+  const auto question = testing::Field(&forms::MessageRequest::buttons, forms::Buttons::kYesNo);
+  EXPECT_THAT(Told(), testing::Each(question));
+
+  // Where no key's preset moves, the file is not written, and may be read-only.
+  const std::string notes = cp932({u"注:1", u"F1:999"});
+  system.files.Put(DataPath(kKeyFile), notes);
+  system.files.SetReadOnly(DataPath(kKeyFile));
+  Delete(1);
+  user::Up(form.SB);
+  EXPECT_EQ(Listed(), u"4 3 5 @4");
+  EXPECT_EQ(system.files.Peek(DataPath(kKeyFile)), notes);
+  EXPECT_THAT(Told(), ElementsAre(question));
+}
+
 TEST_F(PresetPage, ComesBackFromTheEditorAsItWasLeft) {
   Open(NetWork::kSheetPage);
   user::Fill(form.行数, u"33");

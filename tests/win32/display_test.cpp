@@ -147,6 +147,28 @@ TEST_F(DisplayTest, TheMouseWorksListsAndTrees) {
   EXPECT_EQ(form.Editable.Index(), forms::kNoItem);
 }
 
+// The arrows tell of a press before they take the mouse, so a message that the step brings up
+// takes the release. They must let the mouse go all the same, and not step again by themselves.
+TEST_F(DisplayTest, AStepThatBringsUpAMessageLeavesTheArrowsReleased) {
+  int steps = 0;
+  form.Arrows.on_down = [&] {
+    ++steps;
+    Later([] { PostMessageW(GetActiveWindow(), WM_CLOSE, 0, 0); });
+    display.Message(u"データが保存出来ません。", u"エラー");
+  };
+  form.Show();
+  Click(form.Arrows, {6, 90});
+  Click(form.Cancel);
+  EXPECT_FALSE(form.IsLoaded());
+
+  form.Show();
+  Click(form.Arrows, {6, 90});
+  user.Wait(1000);
+  EXPECT_EQ(steps, 2);
+  Click(form.Cancel);
+  EXPECT_FALSE(form.IsLoaded());
+}
+
 TEST_F(DisplayTest, ANodeKeepsItsNewNameWhenTheUserClicksElsewhere) {
   form.Show();
   Click(form.Tree1, {40, 6});

@@ -197,6 +197,14 @@ class UpDownPeer : public PeerOf<forms::UpDown> {
     Input::Spin(model_, reinterpret_cast<NMUPDOWN&>(header).iDelta > 0);
     return TRUE;
   }
+
+  // The arrows tell of a press before they take the mouse. A message that the step brought up has
+  // taken the release meanwhile, so they would keep the mouse until the next click, which they
+  // would swallow.
+  void Observe(const Message& message) override {
+    if (message.id != WM_LBUTTONDOWN && message.id != WM_LBUTTONDBLCLK) return;
+    if (GetKeyState(VK_LBUTTON) >= 0 && GetCapture() == window_) Send(window_, WM_CANCELMODE);
+  }
 };
 
 class SliderPeer : public PeerOf<forms::Slider> {
