@@ -36,6 +36,8 @@ inline constexpr Weeks kAllWeeks{true, true, true, true, true};
 struct Weekends {
   Weeks SaturdayWeeks{};
   Weeks SundayWeeks{};
+
+  bool operator==(const Weekends&) const = default;
 };
 
 // A fixed date, or a weekday in one week of a month.
@@ -47,6 +49,8 @@ struct PublicHoliday {
   int day_or_week = 0;
   std::optional<int> weekday;
   Text name;
+  // The line of the file that says so, as it stands there; empty for one that no file holds yet.
+  Text line;
 
   bool FallsOn(Date date) const;
 };
@@ -56,6 +60,8 @@ struct SpecialLeave {
   MonthDay first;
   std::optional<MonthDay> last;
   Text name;
+  // As for a public holiday.
+  Text line;
 
   bool FallsOn(Date date) const;
 };
@@ -66,7 +72,9 @@ struct HolidayCalendar {
   std::vector<SpecialLeave> SpecialLeaveTable;
 };
 
-// The readers pass over empty and malformed lines.
+// The readers pass over empty and malformed lines. A holiday's name is whatever follows its date
+// and the blanks after that, so a line written by hand with fewer blanks than the add-in writes
+// reads as it was meant.
 Weekends ParseWeekends(std::span<const Text> lines);
 std::vector<PublicHoliday> ParsePublicHolidays(std::span<const Text> lines);
 std::vector<SpecialLeave> ParseSpecialLeave(std::span<const Text> lines);
@@ -75,6 +83,7 @@ std::vector<Text> WeekendRuleLines(const Weekends& weekends);
 // The same, but each present line that still holds one of these rules stands for it as it is,
 // with whatever follows its rule.
 std::vector<Text> WeekendRuleLines(const Weekends& weekends, std::span<const Text> present);
+// The entry's own line, or for a new one its date, blanks up to the tenth column and its name.
 Text FileLine(const PublicHoliday& holiday);
 Text FileLine(const SpecialLeave& leave);
 
