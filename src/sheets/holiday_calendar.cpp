@@ -67,16 +67,16 @@ std::optional<PublicHoliday> ParsePublicHolidayLine(TextView line) {
   const int month = *code / 100;
   const int day = *code % 100;
   const int week = day / 10 - kFirstWeekDigit;
-  if (week < 0) return PublicHoliday{month, day, std::nullopt, std::move(*name), Text{line}};
+  if (week < 0) return PublicHoliday{month, day, std::nullopt, std::move(*name)};
   const int weekday = day % 10;
   if (weekday < kSundayNumber || weekday > kSaturdayNumber) return std::nullopt;
-  return PublicHoliday{month, week, weekday, std::move(*name), Text{line}};
+  return PublicHoliday{month, week, weekday, std::move(*name)};
 }
 
 std::optional<SpecialLeave> ParseSpecialLeaveLine(TextView line) {
   const auto first = MonthDayAt(line, 0);
   if (!first) return std::nullopt;
-  SpecialLeave leave{*first, std::nullopt, {}, Text{line}};
+  SpecialLeave leave{*first};
   size_t length = kCodeLength;
   if (line.size() > kDashColumn && line[kDashColumn] == u'-') {
     leave.last = MonthDayAt(line, kDashColumn + 1);
@@ -189,7 +189,6 @@ std::vector<Text> WeekendRuleLines(const Weekends& weekends, std::span<const Tex
 }
 
 Text FileLine(const PublicHoliday& holiday) {
-  if (!holiday.line.empty()) return holiday.line;
   return NamedLine(holiday.weekday
                        ? WeekdayCode(holiday.month, holiday.day_or_week, *holiday.weekday)
                        : Code({holiday.month, holiday.day_or_week}),
@@ -197,7 +196,6 @@ Text FileLine(const PublicHoliday& holiday) {
 }
 
 Text FileLine(const SpecialLeave& leave) {
-  if (!leave.line.empty()) return leave.line;
   return NamedLine(leave.last ? Code(leave.first) + u"-" + Code(*leave.last) : Code(leave.first),
                    leave.name);
 }

@@ -49,8 +49,6 @@ struct PublicHoliday {
   int day_or_week = 0;
   std::optional<int> weekday;
   Text name;
-  // The line of the file that says so, as it stands there; empty for one that no file holds yet.
-  Text line;
 
   bool FallsOn(Date date) const;
 };
@@ -60,8 +58,6 @@ struct SpecialLeave {
   MonthDay first;
   std::optional<MonthDay> last;
   Text name;
-  // As for a public holiday.
-  Text line;
 
   bool FallsOn(Date date) const;
 };
@@ -83,7 +79,6 @@ std::vector<Text> WeekendRuleLines(const Weekends& weekends);
 // The same, but each present line that still holds one of these rules stands for it as it is,
 // with whatever follows its rule.
 std::vector<Text> WeekendRuleLines(const Weekends& weekends, std::span<const Text> present);
-// The entry's own line, or for a new one its date, blanks up to the tenth column and its name.
 Text FileLine(const PublicHoliday& holiday);
 Text FileLine(const SpecialLeave& leave);
 

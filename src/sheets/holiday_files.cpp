@@ -47,9 +47,8 @@ std::optional<Text> WeekendRuleKey(TextView line) {
 template <class Entry, std::vector<Entry> (*parse)(std::span<const Text>)>
 std::optional<Text> EntryLineKey(TextView line) {
   const Text text{line};
-  std::vector<Entry> entries = parse({&text, 1});
+  const std::vector<Entry> entries = parse({&text, 1});
   if (entries.empty()) return std::nullopt;
-  entries.front().line.clear();
   return FileLine(entries.front());
 }
 

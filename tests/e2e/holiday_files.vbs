@@ -81,7 +81,7 @@ ExpectMarks Array(Array("2026/5/4", "5PF[こどもの日です] 9A 10U 17U"))
 
 WorkCalendar "LookAndClose"
 Workbench.Expect shown, "01月 01日                    |0101      元旦|" & _
-                        "05月 05日                    |0505 こどもの日です|" & _
+                        "05月 05日                    |0505      こどもの日です|" & _
                         "11月 03日                    |1103      文化の日 / こどもの日です", "the list"
 Workbench.Expect Workbench.Messages, "", "an unchanged calendar"
 ExpectFilesAsWritten "closed unchanged"

@@ -156,8 +156,8 @@ TEST_F(HolidayDialog, AnUnchangedCalendarWritesNothing) {
   for (const auto& [name, content] : files) PutDataFile(name, content);
   Work(2, [&] {
     EXPECT_THAT(dialog.List1.Items(),
-                ElementsAre(u"01月 01日                    |0101\t元旦",
-                            u"05月 05日                    |0505 こどもの日です",
+                ElementsAre(u"01月 01日                    |0101      元旦",
+                            u"05月 05日                    |0505      こどもの日です",
                             u"11月 03日                    |1103      文化の日"));
     user::Choose(dialog.List1, 1);
     EXPECT_EQ(dialog.Text1.Value(), u"こどもの日です");
