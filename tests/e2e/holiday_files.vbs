@@ -7,12 +7,14 @@ Workbench.Include "common/holiday_marks.vbs"
 Const ReadOnlyFile = 1
 Const NormalFile = 0
 
+Dim publicBytes, weekendBytes, leaveBytes
 ' "; 祝日一覧", "1103      文化の日", "0505 こどもの日です" (by hand, one space), "0101      元旦".
-Const PublicBytes = "3B208F6A93FA88EA97970A 3131303320202020202095B689BB82CC93FA0A 303530352082B182C782E082CC93FA82C582B70A 303130312020202020208CB392550A"
+publicBytes = "3B208F6A93FA88EA97970A 3131303320202020202095B689BB82CC93FA0A " & _
+              "303530352082B182C782E082CC93FA82C582B70A 303130312020202020208CB392550A"
 ' "0041", "0067", "0087": Sundays first.
-Const WeekendBytes = "303034310A 303036370A 303038370A"
+weekendBytes = "303034310A 303036370A 303038370A"
 ' "1228-0103 現場休暇", "0707      創立記念日".
-Const LeaveBytes = "313232382D30313033208CBB8FEA8B7889C90A 30373037202020202020916E97A78B4C944F93FA0A"
+leaveBytes = "313232382D30313033208CBB8FEA8B7889C90A 30373037202020202020916E97A78B4C944F93FA0A"
 
 Dim shown
 
@@ -65,16 +67,20 @@ Sub SetAttributes(name, attributes)
   CreateObject("Scripting.FileSystemObject").GetFile(HolidayFilePath(name)).Attributes = attributes
 End Sub
 
+Sub ExpectBytes(name, bytes, what)
+  Workbench.Expect HolidayFileBytes(name), Replace(bytes, " ", ""), what & ": " & name
+End Sub
+
 Sub ExpectFilesAsWritten(what)
-  Workbench.Expect HolidayFileBytes("祭日設定.ini"), Replace(PublicBytes, " ", ""), what & ": 祭日設定.ini"
-  Workbench.Expect HolidayFileBytes("土日設定.ini"), Replace(WeekendBytes, " ", ""), what & ": 土日設定.ini"
-  Workbench.Expect HolidayFileBytes("特休設定.ini"), Replace(LeaveBytes, " ", ""), what & ": 特休設定.ini"
+  ExpectBytes "祭日設定.ini", publicBytes, what
+  ExpectBytes "土日設定.ini", weekendBytes, what
+  ExpectBytes "特休設定.ini", leaveBytes, what
 End Sub
 
 StartWithOwnOptions
-Workbench.PutFile HolidayFilePath("祭日設定.ini"), PublicBytes
-Workbench.PutFile HolidayFilePath("土日設定.ini"), WeekendBytes
-Workbench.PutFile HolidayFilePath("特休設定.ini"), LeaveBytes
+Workbench.PutFile HolidayFilePath("祭日設定.ini"), publicBytes
+Workbench.PutFile HolidayFilePath("土日設定.ini"), weekendBytes
+Workbench.PutFile HolidayFilePath("特休設定.ini"), leaveBytes
 
 ' The hand-written line names its day for the chart.
 ExpectMarks Array(Array("2026/5/4", "5PF[こどもの日です] 9A 10U 17U"))
