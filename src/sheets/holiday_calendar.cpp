@@ -11,8 +11,13 @@ namespace {
 constexpr int kFirstWeekDigit = 4;
 constexpr size_t kWeekColumn = 2;
 constexpr size_t kWeekdayColumn = 3;
+constexpr size_t kCodeLength = 4;
 constexpr size_t kDashColumn = 4;
+constexpr size_t kPeriodLength = 9;
 constexpr size_t kNameColumn = 10;
+// What may stand between a date and its name: spaces, as the add-in writes, a tab or a full-width
+// space.
+constexpr TextView kBlanks = u" \t\u3000";
 constexpr int kLeapYear = 2000;
 
 std::optional<int> DigitsAt(TextView line, size_t column, size_t count) {
@@ -43,27 +48,44 @@ Text NamedLine(Text code, TextView name) {
   return code.append(name);
 }
 
+// The name that follows a date of `length` characters and the blanks after it. A line as long as
+// the add-in's lines are is named whatever follows its date; a shorter one needs a blank there.
+std::optional<Text> NameAfter(TextView line, size_t length) {
+  const TextView rest = line.substr(length);
+  if (line.size() < kNameColumn && (rest.empty() || kBlanks.find(rest.front()) == TextView::npos)) {
+    return std::nullopt;
+  }
+  const size_t name = rest.find_first_not_of(kBlanks);
+  return Text{name == TextView::npos ? TextView{} : rest.substr(name)};
+}
+
 std::optional<PublicHoliday> ParsePublicHolidayLine(TextView line) {
-  const auto code = DigitsAt(line, 0, 4);
-  if (!code || line.size() < kNameColumn) return std::nullopt;
-  const Text name{line.substr(kNameColumn)};
+  const auto code = DigitsAt(line, 0, kCodeLength);
+  if (!code) return std::nullopt;
+  auto name = NameAfter(line, kCodeLength);
+  if (!name) return std::nullopt;
   const int month = *code / 100;
   const int day = *code % 100;
   const int week = day / 10 - kFirstWeekDigit;
-  if (week < 0) return PublicHoliday{month, day, std::nullopt, name};
+  if (week < 0) return PublicHoliday{month, day, std::nullopt, std::move(*name)};
   const int weekday = day % 10;
   if (weekday < kSundayNumber || weekday > kSaturdayNumber) return std::nullopt;
-  return PublicHoliday{month, week, weekday, name};
+  return PublicHoliday{month, week, weekday, std::move(*name)};
 }
 
 std::optional<SpecialLeave> ParseSpecialLeaveLine(TextView line) {
   const auto first = MonthDayAt(line, 0);
-  if (!first || line.size() < kNameColumn) return std::nullopt;
-  SpecialLeave leave{*first, std::nullopt, Text{line.substr(kNameColumn)}};
-  if (line[kDashColumn] == u'-') {
+  if (!first) return std::nullopt;
+  SpecialLeave leave{*first};
+  size_t length = kCodeLength;
+  if (line.size() > kDashColumn && line[kDashColumn] == u'-') {
     leave.last = MonthDayAt(line, kDashColumn + 1);
     if (!leave.last) return std::nullopt;
+    length = kPeriodLength;
   }
+  auto name = NameAfter(line, length);
+  if (!name) return std::nullopt;
+  leave.name = std::move(*name);
   return leave;
 }
 

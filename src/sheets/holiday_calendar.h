@@ -36,6 +36,8 @@ inline constexpr Weeks kAllWeeks{true, true, true, true, true};
 struct Weekends {
   Weeks SaturdayWeeks{};
   Weeks SundayWeeks{};
+
+  bool operator==(const Weekends&) const = default;
 };
 
 // A fixed date, or a weekday in one week of a month.
@@ -66,7 +68,9 @@ struct HolidayCalendar {
   std::vector<SpecialLeave> SpecialLeaveTable;
 };
 
-// The readers pass over empty and malformed lines.
+// The readers pass over empty and malformed lines. A holiday's name is whatever follows its date
+// and the blanks after that, so a line written by hand with fewer blanks than the add-in writes
+// reads as it was meant.
 Weekends ParseWeekends(std::span<const Text> lines);
 std::vector<PublicHoliday> ParsePublicHolidays(std::span<const Text> lines);
 std::vector<SpecialLeave> ParseSpecialLeave(std::span<const Text> lines);

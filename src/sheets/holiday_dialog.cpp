@@ -146,15 +146,22 @@ void HolidayColor_SETTING::HATA_IMAGE_SHOW() {
   Image2.SetVisible(!Check3.Value());
 }
 
-// This is the only way out, so it closes the dialog whatever cannot be saved.
+// This is the only way out, so it closes the dialog whatever cannot be saved, once it has named
+// each file that keeps its old content.
 void HolidayColor_SETTING::Command3_Click() {
-  FirstError saving;
-  saving.CarryOn([&] { DONICHI_DATA_SAVE(session_, {TickedWeeks(Check1), TickedWeeks(Check2)}); });
-  saving.CarryOn([&] { SAIJITU_DATA_SAVE(session_, SaijituTable); });
-  saving.CarryOn([&] { TOKUKYU_DATA_SAVE(session_, TokukyuTable); });
-  saving.CarryOn([&] { BaseSet_FTC(session_, Check3.Value() ? 1 : 0); });
-  saving.CarryOn([&] { BaseSet_HYU(session_, PrecedenceText(List3)); });
-  if (saving.Get()) GetDisplay().ReportError(*saving.Get());
+  std::vector<Error> failures;
+  const auto save = [&](const auto& step) {
+    if (auto failure = CarryOn(step)) failures.push_back(std::move(*failure));
+  };
+  save([&] { DONICHI_DATA_SAVE(session_, {TickedWeeks(Check1), TickedWeeks(Check2)}); });
+  save([&] { SAIJITU_DATA_SAVE(session_, SaijituTable); });
+  save([&] { TOKUKYU_DATA_SAVE(session_, TokukyuTable); });
+  // The settings fail together, if at all, and are told once.
+  FirstError settings;
+  settings.CarryOn([&] { BaseSet_FTC(session_, Check3.Value() ? 1 : 0); });
+  settings.CarryOn([&] { BaseSet_HYU(session_, PrecedenceText(List3)); });
+  if (settings.Get()) failures.push_back(*settings.Get());
+  for (const Error& failure : failures) GetDisplay().ReportError(failure);
   Unload();
 }
 

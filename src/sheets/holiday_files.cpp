@@ -1,6 +1,12 @@
 // The three files of the holiday calendar in the data folder.
 #include "sheets/holiday_files.h"
 
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <map>
+#include <optional>
+
 #include "core/folders.h"
 #include "core/session.h"
 #include "runtime/text_file.h"
@@ -8,11 +14,13 @@
 namespace tarvelo {
 namespace {
 
+// What a line says, the same for each line that says it; nothing for a line that is no entry.
+using EntryKey = std::optional<Text> (*)(TextView line);
+
 struct HolidayFile {
   TextView name;
   std::span<const TextView> defaults;
-  // Whether the file's reader takes the line.
-  bool (*is_entry)(TextView line);
+  EntryKey key;
 };
 
 // The second and fourth Saturday, and every Sunday.
@@ -27,44 +35,132 @@ constexpr TextView kDefaultPublicHolidays[] = {
     u"1123      勤労感謝の日"};
 constexpr TextView kDefaultSpecialLeave[] = {u"0707      創立記念日", u"1228-0103 現場休暇"};
 
-bool IsWeekendRule(TextView line) {
+// Its own text, since the rules' lines are kept whole.
+std::optional<Text> WeekendRuleKey(TextView line) {
   const Text text{line};
   const Weekends rule = ParseWeekends({&text, 1});
-  return rule.SaturdayWeeks != Weeks{} || rule.SundayWeeks != Weeks{};
+  if (rule == Weekends{}) return std::nullopt;
+  return text;
 }
 
-bool IsPublicHoliday(TextView line) {
+// The line that the add-in would write for the entry.
+template <class Entry, std::vector<Entry> (*parse)(std::span<const Text>)>
+std::optional<Text> EntryLineKey(TextView line) {
   const Text text{line};
-  return !ParsePublicHolidays({&text, 1}).empty();
+  const std::vector<Entry> entries = parse({&text, 1});
+  if (entries.empty()) return std::nullopt;
+  return FileLine(entries.front());
 }
 
-bool IsSpecialLeave(TextView line) {
-  const Text text{line};
-  return !ParseSpecialLeave({&text, 1}).empty();
-}
-
-constexpr HolidayFile kWeekendFile{u"土日設定.ini", kDefaultWeekends, IsWeekendRule};
-constexpr HolidayFile kPublicHolidayFile{u"祭日設定.ini", kDefaultPublicHolidays, IsPublicHoliday};
-constexpr HolidayFile kSpecialLeaveFile{u"特休設定.ini", kDefaultSpecialLeave, IsSpecialLeave};
+constexpr HolidayFile kWeekendFile{u"土日設定.ini", kDefaultWeekends, WeekendRuleKey};
+constexpr HolidayFile kPublicHolidayFile{u"祭日設定.ini", kDefaultPublicHolidays,
+                                         EntryLineKey<PublicHoliday, ParsePublicHolidays>};
+constexpr HolidayFile kSpecialLeaveFile{u"特休設定.ini", kDefaultSpecialLeave,
+                                        EntryLineKey<SpecialLeave, ParseSpecialLeave>};
 
 std::vector<Text> Read(Session& session, const HolidayFile& file) {
   return ReadLines(session.system.Files(), DataFilePath(session, file.name));
 }
 
-// Lines that the reader passed over go after the entries, which the calendar keeps in its own
-// order.
-void Write(Session& session, const HolidayFile& file, const std::vector<Text>& lines) {
-  RewriteLines(session.system.Files(), DataFilePath(session, file.name), lines, file.is_entry,
-               PassedOver::kAtTheEnd);
+void Write(Session& session, const HolidayFile& file, std::span<const Text> lines) {
+  WriteLines(session.system.Files(), DataFilePath(session, file.name), lines);
 }
 
-// An empty list is stored as one empty line.
+// The file's lines once its entries are `entries`, given in the calendar's order, or nothing when
+// they are the entries it holds. Every line stays where it is, with its text, unless its entry
+// has gone: a line that is no entry, comments and empty lines included, and each line that says
+// what one of the entries says. A new entry goes after the one that comes before it in the
+// calendar's order, or else before the first that is kept, or else where the file's first entry
+// was.
+std::optional<std::vector<Text>> Merged(std::span<const Text> present,
+                                        std::span<const Text> entries, const HolidayFile& file) {
+  constexpr size_t kNew = std::numeric_limits<size_t>::max();
+  // A file of nothing but empty lines stands for an empty list.
+  if (std::ranges::all_of(present, &Text::empty)) present = {};
+
+  std::map<Text, std::deque<size_t>> entry_lines;
+  std::vector<bool> is_entry(present.size());
+  for (size_t at = 0; at < present.size(); ++at) {
+    const std::optional<Text> key = file.key(present[at]);
+    is_entry[at] = key.has_value();
+    if (key) entry_lines[*key].push_back(at);
+  }
+  std::vector<size_t> kept_at(entries.size(), kNew);
+  std::vector<bool> kept(present.size());
+  bool changed = false;
+  for (size_t entry = 0; entry < entries.size(); ++entry) {
+    std::deque<size_t>* same = nullptr;
+    const std::optional<Text> key = file.key(entries[entry]);
+    if (const auto found = entry_lines.find(key.value_or(entries[entry]));
+        found != entry_lines.end()) {
+      same = &found->second;
+    }
+    if (same == nullptr || same->empty()) {
+      changed = true;
+      continue;
+    }
+    kept_at[entry] = same->front();
+    kept[same->front()] = true;
+    same->pop_front();
+  }
+  for (const auto& [line, left] : entry_lines) changed = changed || !left.empty();
+  if (!changed) return std::nullopt;
+
+  // The new entries to put before and after each kept line, and those that have no kept neighbour.
+  std::vector<std::vector<size_t>> before(present.size());
+  std::vector<std::vector<size_t>> after(present.size());
+  std::vector<size_t> alone;
+  const auto first_kept = std::ranges::find_if(kept_at, [](size_t at) { return at != kNew; });
+  size_t previous = kNew;
+  for (size_t entry = 0; entry < entries.size(); ++entry) {
+    if (kept_at[entry] != kNew) {
+      previous = kept_at[entry];
+    } else if (previous != kNew) {
+      after[previous].push_back(entry);
+    } else if (first_kept != kept_at.end()) {
+      before[*first_kept].push_back(entry);
+    } else {
+      alone.push_back(entry);
+    }
+  }
+  const size_t alone_at = static_cast<size_t>(std::ranges::find(is_entry, true) - is_entry.begin());
+
+  std::vector<Text> lines;
+  const auto put = [&](const std::vector<size_t>& added) {
+    for (const size_t entry : added) lines.push_back(entries[entry]);
+  };
+  for (size_t at = 0; at < present.size(); ++at) {
+    if (at == alone_at) put(alone);
+    if (!is_entry[at]) {
+      lines.push_back(present[at]);
+    } else if (kept[at]) {
+      put(before[at]);
+      lines.push_back(present[at]);
+      put(after[at]);
+    }
+  }
+  if (alone_at == present.size()) put(alone);
+  return lines;
+}
+
+// Writes the file only where its entries have changed, and a missing one in any case. An empty list
+// is stored as one empty line.
+void WriteEntries(Session& session, const HolidayFile& file, std::span<const Text> entries,
+                  bool as_list) {
+  std::optional<std::vector<Text>> lines{std::in_place, entries.begin(), entries.end()};
+  if (session.system.Files().FileExists(DataFilePath(session, file.name))) {
+    lines = Merged(Read(session, file), entries, file);
+  }
+  if (!lines) return;
+  if (as_list && lines->empty()) lines->emplace_back();
+  Write(session, file, *lines);
+}
+
 template <class Entry>
 void WriteList(Session& session, const HolidayFile& file, std::span<const Entry> entries) {
   std::vector<Text> lines;
   for (const Entry& entry : entries) lines.push_back(FileLine(entry));
-  if (lines.empty()) lines.emplace_back();
-  Write(session, file, lines);
+  WriteEntries(session, file, lines, true);
 }
 
 void Holiday_INI_Default_Create(Session& session) {
@@ -86,7 +182,9 @@ HolidayCalendar Holiday_INI_Load(Session& session) {
 void DONICHI_DATA_SAVE(Session& session, const Weekends& weekends) {
   const bool exists = session.system.Files().FileExists(DataFilePath(session, kWeekendFile.name));
   const std::vector<Text> present = exists ? Read(session, kWeekendFile) : std::vector<Text>{};
-  Write(session, kWeekendFile, WeekendRuleLines(weekends, present));
+  // Lines that repeat a rule, or that a wider one covers, stay while the rules do.
+  if (exists && ParseWeekends(present) == weekends) return;
+  WriteEntries(session, kWeekendFile, WeekendRuleLines(weekends, present), false);
 }
 
 void SAIJITU_DATA_SAVE(Session& session, std::span<const PublicHoliday> holidays) {

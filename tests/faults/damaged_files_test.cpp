@@ -138,9 +138,23 @@ void BuildChart(Round& round) {
   NetworkSheet_Creat(session);
 }
 
-void CloseHolidayCalendar(Round& round) {
-  round.display.WhenModal<HolidayColor_SETTING>(
-      [](HolidayColor_SETTING& calendar) { user::Click(calendar.Command3); });
+// The calendar writes only the files that it changes, so it changes each of them.
+void ChangeHolidayCalendar(Round& round) {
+  round.display.WhenModal<HolidayColor_SETTING>([](HolidayColor_SETTING& calendar) {
+    user::Click(calendar.Check1[calendar.Check1[1].Enabled() ? 1 : 0]);
+    user::Choose(calendar.SSTab1, 2);
+    user::Fill(calendar.TUKI, u"12");
+    user::Fill(calendar.HI, u"31");
+    user::Choose(calendar.Combo1, u"日付");
+    user::Fill(calendar.Text1, u"大晦日");
+    user::Click(calendar.Command1);
+    user::Choose(calendar.SSTab1, 3);
+    user::Fill(calendar.TUKI_1, u"8");
+    user::Fill(calendar.HI_1, u"13");
+    user::Fill(calendar.Text2, u"夏季休暇");
+    user::Click(calendar.Command4);
+    user::Click(calendar.Command3);
+  });
   ShowHolidayCalendar(round.session);
 }
 
@@ -304,7 +318,7 @@ std::vector<DataFileUse> Uses() {
        .too_few = u"00",
        .too_many = u"0067      第二土曜",
        .read = BuildChart,
-       .write = CloseHolidayCalendar,
+       .write = ChangeHolidayCalendar,
        .held = HeldEntries(
            [](const Lines& lines) {
              const Weekends weekends = ParseWeekends(lines);
@@ -319,7 +333,7 @@ std::vector<DataFileUse> Uses() {
        .too_few = u"0101",
        .too_many = u"0505      子供の日      余分",
        .read = BuildChart,
-       .write = CloseHolidayCalendar,
+       .write = ChangeHolidayCalendar,
        .held = HeldEntries(ParsePublicHolidays,
                            [](const PublicHoliday& holiday) { return FileLine(holiday); })},
       {.name = u"特休設定.ini",
@@ -329,7 +343,7 @@ std::vector<DataFileUse> Uses() {
        .too_few = u"1228-",
        .too_many = u"1228-0103-0105 休暇",
        .read = BuildChart,
-       .write = CloseHolidayCalendar,
+       .write = ChangeHolidayCalendar,
        .held = HeldEntries(ParseSpecialLeave,
                            [](const SpecialLeave& leave) { return FileLine(leave); })},
       {.name = u"月間工程表.ini",

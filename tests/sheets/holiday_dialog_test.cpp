@@ -1,6 +1,7 @@
 // Setting up the holiday calendar in its dialog.
 #include "sheets/holiday_dialog.h"
 
+#include "runtime/cp932.h"
 #include "support/fixture.h"
 #include "support/user.h"
 
@@ -70,14 +71,11 @@ TEST_F(HolidayDialog, FiveTickedWeeksBecomeEveryWeek) {
   EXPECT_EQ(DataFile(u"土日設定.ini"), u"0047\r\n0051\r\n0091\r\n");
 }
 
-// A rule that stays keeps its whole line, and with it whatever the user wrote after the rule.
+// A rule that stays keeps its whole line and its place, and with them whatever the user wrote
+// after the rule.
 TEST_F(HolidayDialog, WeekendLinesKeepWhatFollowsTheirRule) {
   PutDataFile(u"土日設定.ini",
               u"0041      毎週日曜\r\n0067 第２土曜\r\nメモ\r\n0087\t第４\r\n0097x\r\n");
-  Work(0, [] {});
-  EXPECT_EQ(DataFile(u"土日設定.ini"),
-            u"0067 第２土曜\r\n0087\t第４\r\n0097x\r\n0041      毎週日曜\r\nメモ\r\n");
-
   Work(0, [&] {
     user::Click(dialog.Check1[2]);
     user::Click(dialog.Check1[3]);
@@ -85,7 +83,7 @@ TEST_F(HolidayDialog, WeekendLinesKeepWhatFollowsTheirRule) {
     user::Click(dialog.Check2[0]);
     user::Click(dialog.Check2[2]);
   });
-  EXPECT_EQ(DataFile(u"土日設定.ini"), u"0077\r\n0087\t第４\r\n0097x\r\n0061\r\nメモ\r\n");
+  EXPECT_EQ(DataFile(u"土日設定.ini"), u"メモ\r\n0077\r\n0087\t第４\r\n0097x\r\n0061\r\n");
 }
 
 TEST_F(HolidayDialog, AColourIsReleasedByOneClickAndChosenByTheNext) {
@@ -122,6 +120,8 @@ TEST_F(HolidayDialog, AColourIsReleasedByOneClickAndChosenByTheNext) {
   EXPECT_THAT(display.color_box_starts, ElementsAre(16777215, 65535, 16777215));
 }
 
+// The list sorts the days, and the file keeps its own order: a new day goes after the one that
+// comes before it in the list.
 TEST_F(HolidayDialog, PublicHolidaysAreKeptInOrder) {
   PutDataFile(u"祭日設定.ini",
               u"1103      文化|の日\r\n\r\nごみ\r\n0162      成人の日\r\n0505      五\r\n");
@@ -141,8 +141,68 @@ TEST_F(HolidayDialog, PublicHolidaysAreKeptInOrder) {
     EXPECT_EQ(dialog.Text1.Value(), u"文化|の日");
   });
   EXPECT_EQ(DataFile(u"祭日設定.ini"),
-            u"0044      表\r\n0131      表\r\n0162      成人の日\r\n1103      文化|の日\r\n"
-            u"ごみ\r\n");
+            u"1103      文化|の日\r\n\r\nごみ\r\n0044      表\r\n0131      表\r\n"
+            u"0162      成人の日\r\n");
+}
+
+// The calendar as a user wrote it, in code page 932 with LF: a line written by hand with fewer
+// blanks than the add-in writes is named by what follows them, and a calendar closed unchanged,
+// or with a day taken away and put back, writes none of its files.
+TEST_F(HolidayDialog, AnUnchangedCalendarWritesNothing) {
+  const std::pair<TextView, TextView> files[] = {
+      {u"祭日設定.ini", u"; 祝日一覧\n1103      文化の日\n0505 こどもの日です\n0101\t元旦\n"},
+      {u"土日設定.ini", u"0041\n0067\n0087\n"},
+      {u"特休設定.ini", u"1228-0103  現場休暇\n0707 創立記念日\n"}};
+  for (const auto& [name, content] : files) PutDataFile(name, content);
+  Work(2, [&] {
+    EXPECT_THAT(dialog.List1.Items(),
+                ElementsAre(u"01月 01日                    |0101      元旦",
+                            u"05月 05日                    |0505      こどもの日です",
+                            u"11月 03日                    |1103      文化の日"));
+    user::Choose(dialog.List1, 1);
+    EXPECT_EQ(dialog.Text1.Value(), u"こどもの日です");
+    user::Choose(dialog.List1, 0);
+    user::Click(dialog.Command2);
+    TypeHoliday(u"1", u"1", u"日付");
+    user::Fill(dialog.Text1, u"元旦");
+    user::Click(dialog.Command1);
+    user::Choose(dialog.SSTab1, 3);
+    EXPECT_EQ(dialog.Text2.Value(), u"創立記念日");
+    user::Choose(dialog.List2, 1);
+    EXPECT_EQ(dialog.Text2.Value(), u"現場休暇");
+  });
+  for (const auto& [name, content] : files) {
+    SCOPED_TRACE(ToUtf8(name));
+    EXPECT_EQ(system.files.Peek(DataPath(name)), ToCp932(content));
+    system.files.SetReadOnly(DataPath(name));
+  }
+  Work(0, [] {});
+  EXPECT_THAT(display.messages, IsEmpty());
+}
+
+// A changed file keeps every line that is not in the way, in its place and with its bytes.
+TEST_F(HolidayDialog, AChangedFileKeepsTheLinesOfTheOtherDays) {
+  PutDataFile(u"祭日設定.ini",
+              u"; 祝日一覧\n1103      文化の日\n0505 こどもの日です\n0101      ｶﾞﾝﾀﾝ\n");
+  Work(2, [&] {
+    user::Choose(dialog.List1, 2);
+    user::Click(dialog.Command2);
+    TypeHoliday(u"8", u"11", u"日付");
+    user::Fill(dialog.Text1, u"山の日");
+    user::Click(dialog.Command1);
+  });
+  EXPECT_EQ(system.files.Peek(DataPath(u"祭日設定.ini")),
+            ToCp932(u"; 祝日一覧\r\n0505 こどもの日です\r\n0811      山の日\r\n"
+                    u"0101      ｶﾞﾝﾀﾝ\r\n"));
+
+  // With every day gone, new days go where the first one was.
+  Work(2, [&] {
+    for (int row = 0; row < 3; ++row) user::Click(dialog.Command2);
+    TypeHoliday(u"12", u"31", u"日付");
+    user::Fill(dialog.Text1, u"大晦日");
+    user::Click(dialog.Command1);
+  });
+  EXPECT_EQ(DataFile(u"祭日設定.ini"), u"; 祝日一覧\r\n1231      大晦日\r\n");
 }
 
 TEST_F(HolidayDialog, BadPublicHolidaysAreRefused) {
@@ -260,13 +320,28 @@ TEST_F(HolidayDialog, FileErrorsAreShownAndNeitherTrapTheUserNorCostAFile) {
   EXPECT_THAT(display.shown_forms, IsEmpty());
   EXPECT_TRUE(host.Model().interactive);
   EXPECT_EQ(DataFile(u"祭日設定.ini"), u"0401      創業\r\n");
+  display.messages.clear();
 
+  // Each file that could not be saved is named; the others are saved.
   system.files.SetUnreadable(DataPath(u"祭日設定.ini"), false);
-  system.files.SetReadOnly(DataPath(u"土日設定.ini"));
-  Work(3, [&] { user::Click(dialog.Command5); });
+  for (const TextView name : {u"土日設定.ini", u"祭日設定.ini"}) {
+    system.files.SetReadOnly(DataPath(name));
+  }
+  Work(1, [&] {
+    user::Click(dialog.Check2[0]);
+    user::Choose(dialog.SSTab1, 2);
+    user::Click(dialog.Command2);
+    user::Choose(dialog.SSTab1, 3);
+    user::Click(dialog.Command5);
+  });
+  EXPECT_EQ(DataFile(u"土日設定.ini"), u"0067\r\n0087\r\n0041\r\n");
+  EXPECT_EQ(DataFile(u"祭日設定.ini"), u"0401      創業\r\n");
   EXPECT_EQ(DataFile(u"特休設定.ini"), u"1228-0103 現場休暇\r\n");
-  ASSERT_EQ(display.messages.size(), 2U);
-  EXPECT_EQ(display.messages[1].title, u"エラー");
+  const auto refused = [](TextView name) {
+    return forms::MessageRequest{u"書き込みできません。\r\n\r\n" + DataPath(name), u"エラー",
+                                 forms::Buttons::kOk, forms::Icon::kError};
+  };
+  EXPECT_THAT(display.messages, ElementsAre(refused(u"土日設定.ini"), refused(u"祭日設定.ini")));
 }
 
 }  // namespace

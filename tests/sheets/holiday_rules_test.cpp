@@ -75,6 +75,22 @@ TEST_F(HolidayRulesTest, ReadsEveryFormOfLineAndSkipsTheMalformed) {
   EXPECT_EQ(Fills(Date::FromYmd(2026, 5, 1), 31), "LA...P...U..PLL..P.P......PP.A.");
 }
 
+// A line written by hand is named by what follows its date and the blanks after it.
+TEST_F(HolidayRulesTest, HandWrittenLinesAreNamedAsMeant) {
+  PutDataFile(u"土日設定.ini", u"");
+  PutDataFile(u"祭日設定.ini", u"0505 こどもの日です\n0506\t振替\n0507        長い\n0508\n");
+  PutDataFile(u"特休設定.ini", u"0509 創立\n0510-0511  連休\n0512-0512\n");
+  HolidayRules rules{Holiday_INI_Load(session), options};
+  std::vector<std::vector<Text>> names;
+  for (Date day = Date::FromYmd(2026, 5, 5); day.Day() <= 12; day = day.AddDays(1)) {
+    names.push_back(rules.Next(day).names);
+  }
+  EXPECT_EQ(
+      names,
+      (std::vector<std::vector<Text>>{
+          {u"こどもの日です"}, {u"振替"}, {u"長い"}, {}, {u"創立"}, {u"連休"}, {u"連休"}, {}}));
+}
+
 TEST_F(HolidayRulesTest, LeavePeriodsKnowTheLeapDay) {
   PutDataFile(u"土日設定.ini", u"");
   PutDataFile(u"特休設定.ini", u"0228-0229 閏\r\n");
