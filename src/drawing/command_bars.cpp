@@ -22,6 +22,7 @@ void LegacyCommandBars_Delete(Session& session) {
 
 void ShortCutMenus_Build(Session& session) {
   OurMenus& menus = session.The<OurMenus>();
+  if (menus.closing) return;
   session.WorkDaysMode = true;
   // Nothing of Excel's can change without it.
   if (!session.XlApp) throw Error(kNoObject);

@@ -180,6 +180,50 @@ TEST_F(Menus, AHeldRebuildThatFailsIsToldOnceAfterTheCommand) {
   EXPECT_EQ(Entry(u"Ply", 3).on_action, u"Change_ActiveSheetName");
 }
 
+// The last workbook closes during a command: the menus go back once it is over, after what the
+// command's events asked for before, and no history is looked through then.
+TEST_F(Menus, TheLastWorkbookClosingDuringACommandGivesThemBackAfterIt) {
+  Call(session, "Func.ShortCut_Dele");
+  const Text excels = MenusOf(host, {u"Cell", u"Shapes", u"Ply"});
+  Call(session, "Func.ShortCut_Add");
+  display.WhenModal<LayerForm>([&](LayerForm& dialog) {
+    Call(session, "Func.ShortCut_Add");
+    Call(session, "Func.ShortCut_Dele");
+    host.Model().AddWorkbook();
+    Call(session, "Func.ShortCut_Dele");
+    EXPECT_EQ(Entry(u"Cell", 1).on_action, u"LatestLine");
+    dialog.Unload();
+  });
+  Call(session, "Func.Layer_Show");
+  EXPECT_EQ(MenusOf(host, {u"Cell", u"Shapes", u"Ply"}), excels);
+  EXPECT_THAT(display.messages, IsEmpty());
+}
+
+// The add-in's last call gives every menu back at once, whatever is under way, and nothing builds
+// them again until the next start.
+TEST_F(Menus, TheLastCallGivesThemBackWhateverIsUnderWay) {
+  const Text excels = [&] {
+    Call(session, "Func.ShortCut_Dele");
+    return MenusOf(host, {u"Cell", u"Shapes", u"Ply"});
+  }();
+  Call(session, "Func.ShortCut_Add");
+  host.Model().AddWorkbook();
+  display.WhenModal<LayerForm>([&](LayerForm& dialog) {
+    Call(session, "Func.ShortCut_Add");
+    Call(session, "Func.ShortCut_Dele");
+    Call(session, "RGMenuListSetting.Trovane_FIN");
+    EXPECT_EQ(MenusOf(host, {u"Cell", u"Shapes", u"Ply"}), excels);
+    dialog.Unload();
+  });
+  Call(session, "Func.Layer_Show");
+  Call(session, "Func.ShortCut_Add");
+  RightClickCell();
+  EXPECT_EQ(MenusOf(host, {u"Cell", u"Shapes", u"Ply"}), excels);
+
+  Start();
+  EXPECT_EQ(Entry(u"Cell", 1).on_action, u"LatestLine");
+}
+
 TEST_F(Menus, ThePresetBoxAnswersWithAPresetsPosition) {
   PutDataFile(kPresetFile, Lines({u"壊れた行", Preset(u"緑", u"FF00", u"2")}));
   Control& box = Entry(u"Cell", 5);
