@@ -19,7 +19,9 @@ End Function
 ' ---- Opening and closing ----
 
 Sub Ordelix_Start()
+    ' The start-up builds the menus.
     AddInObject("RGMenuListSetting").ArrowListMenuSetting
+    MenusGivenBack = False
     TakeKey
 End Sub
 
@@ -28,7 +30,9 @@ Sub Ordelix_Stop()
     GiveMenusBack
     Application.OnKey SavePresetKey
     KeyGivenBack = True
+    ' The library's last call gives back whatever menus are still taken, even during a command.
     AddInObject("RGMenuListSetting").Trovane_FIN
+    MenusGivenBack = True
 End Sub
 
 Sub Ordelix_BeforeClose(Book)
@@ -42,7 +46,8 @@ Private Sub TakeKey()
     KeyGivenBack = False
 End Sub
 
-' The library does that only while one workbook is left.
+' The library does that only while one workbook is left, and if a command is under way, as soon as
+' it is over.
 Private Sub GiveMenusBack()
     If MenusGivenBack Then Exit Sub
     AddInObject("Func").ShortCut_Dele

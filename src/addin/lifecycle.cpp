@@ -72,6 +72,7 @@ void Greet(Session& session) {
 }  // namespace
 
 void ArrowListMenuSetting(Session& session) {
+  session.The<OurMenus>().closing = false;
   CarryOn([&] { ChooseToolbarStyle(session); });
   session.NowMode = kModeMirrorOnly;
   CarryOn([&] { SaveData_Folder_Migrate(session); });
@@ -110,7 +111,22 @@ void Toolbar_Close(Session& session, TextView closing_workbook) {
 }
 
 void ShortCut_Dele(Session& session) {
-  if (session.XlApp.Workbooks().Count() == 1) ShortCutMenu_ResetAll(session);
+  if (session.XlApp.Workbooks().Count() != 1) return;
+  if (!session.display.IsBusy()) {
+    const forms::CommandUnderWay command{session.display};
+    ShortCutMenu_ResetAll(session);
+    return;
+  }
+  // The last workbook closes during a command. Its menus go back once the command is over, after
+  // what the command's events asked for before; the histories are not looked through, since the
+  // workbook is gone by then.
+  session.display.AfterCommand([&session] { CarryOn([&] { ShortCutMenus_GiveBack(session); }); });
+}
+
+void Trovane_FIN(Session& session) {
+  OurMenus& menus = session.The<OurMenus>();
+  menus.closing = true;
+  if (menus.in_excel) ShortCutMenus_GiveBack(session);
 }
 
 bool IsInUse(const Session& session) { return session.XlApp || session.display.HasLoadedForms(); }

@@ -1,6 +1,7 @@
 // Connects the rows of addin/public_methods.inc to their code, and calls them.
 #include "addin/methods.h"
 
+#include <optional>
 #include <vector>
 
 #include "addin/accessors.h"
@@ -107,7 +108,7 @@ Variant Invoke(Session& session, const Method& method, std::span<Argument> argum
   // since it would work on the same history. An event that only keeps the menus and the add-in in
   // step with Excel, such as the workbook hook after the command has opened a workbook, is made
   // when the command is over, each in its turn, so that the end is as if it had come then.
-  if (session.display.IsBusy() && method.while_busy != kAnswers) {
+  if (session.display.IsBusy() && method.while_busy != kAnswers && method.while_busy != kClosing) {
     if (method.while_busy == kHeld) {
       session.display.AfterCommand(
           [&session, &method, held = std::vector(arguments.begin(), arguments.end())]() mutable {
@@ -116,7 +117,9 @@ Variant Invoke(Session& session, const Method& method, std::span<Argument> argum
     }
     return Converted(Empty{}, method.result);
   }
-  const forms::CommandUnderWay command{session.display};
+  // One that runs whatever is under way sees for itself whether it is a command of its own.
+  std::optional<forms::CommandUnderWay> command;
+  if (method.while_busy != kClosing) command.emplace(session.display);
   for (size_t at = 0; at < arguments.size(); ++at) {
     arguments[at] = {ValueFor(method.parameters[at], arguments[at].value)};
   }

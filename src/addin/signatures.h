@@ -55,7 +55,7 @@ inline constexpr Parameter kKeisanParameters[] = {
 
 // What becomes of a call that comes while a command is under way: addin/public_methods.inc says
 // which methods are which.
-enum class WhileBusy { kTurnedAway, kAnswers, kHeld };
+enum class WhileBusy { kTurnedAway, kAnswers, kHeld, kClosing };
 using enum WhileBusy;
 
 struct Method {

@@ -47,6 +47,7 @@ void Connect(MenuServices& menus, Session& s) {
   menus.CellMenu_Add = [&s] { CellMenu_Add(s); };
   menus.ShapeMenu_Add = [&s] { ShapeMenu_Add(s); };
   menus.SheetNameChaneMenu_ADD = [&s] { SheetNameChaneMenu_ADD(s); };
+  menus.GiveBack = [&s] { ShortCutMenus_Reset(s); };
 }
 
 void Connect(DialogServices& dialogs, Session& s) {

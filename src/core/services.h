@@ -47,6 +47,8 @@ struct MenuServices {
   std::function<void()> CellMenu_Add;
   std::function<void()> ShapeMenu_Add;
   std::function<void()> SheetNameChaneMenu_ADD;
+  // Resets every context menu that the add-in changes to Excel's own.
+  std::function<void()> GiveBack;
 };
 
 // Each shows its dialog modally.

@@ -3,6 +3,7 @@
 
 #include "core/services.h"
 #include "excel/command_bar.h"
+#include "runtime/error.h"
 
 namespace tarvelo {
 namespace {
@@ -20,10 +21,30 @@ void LegacyCommandBars_Delete(Session& session) {
 }
 
 void ShortCutMenus_Build(Session& session) {
+  OurMenus& menus = session.The<OurMenus>();
+  if (menus.closing) return;
   session.WorkDaysMode = true;
-  session.services.menus.CellMenu_Add();
-  session.services.menus.ShapeMenu_Add();
-  session.services.menus.SheetNameChaneMenu_ADD();
+  // Nothing of Excel's can change without it.
+  if (!session.XlApp) throw Error(kNoObject);
+  menus.whole = false;
+  menus.in_excel = true;
+  try {
+    session.services.menus.CellMenu_Add();
+    session.services.menus.ShapeMenu_Add();
+    session.services.menus.SheetNameChaneMenu_ADD();
+  } catch (...) {
+    const Error failure = CurrentError();
+    CarryOn([&] { ShortCutMenus_GiveBack(session); });
+    throw failure;
+  }
+  menus.whole = true;
+}
+
+void ShortCutMenus_GiveBack(Session& session) {
+  OurMenus& menus = session.The<OurMenus>();
+  menus.whole = false;
+  session.services.menus.GiveBack();
+  menus.in_excel = false;
 }
 
 }  // namespace tarvelo

@@ -47,7 +47,7 @@ void Display::AfterCommand(std::function<void()> task) {
   if (busy_) {
     after_command_.push_back(std::move(task));
   } else {
-    CarryOn(task);
+    Attempt(task);
   }
 }
 
@@ -57,7 +57,9 @@ CommandUnderWay::CommandUnderWay(Display& display)
 CommandUnderWay::~CommandUnderWay() {
   if (!outermost_) return;
   display_.busy_ = false;
-  for (const auto& task : std::exchange(display_.after_command_, {})) CarryOn(task);
+  FirstError failures;
+  for (const auto& task : std::exchange(display_.after_command_, {})) failures.CarryOn(task);
+  if (failures.Get()) CarryOn([&] { display_.ReportError(*failures.Get()); });
 }
 
 CommandMenu::CommandMenu(Display& display)

@@ -111,7 +111,7 @@ class Display {
   // another.
   bool IsBusy() const { return busy_; }
   // Runs the task once the command under way has ended, after those given before, or at once if
-  // none is. Its errors are dropped.
+  // none is. A failure is reported as a command's is: once, the first of those that ran together.
   void AfterCommand(std::function<void()> task);
 
  protected:

@@ -3,6 +3,7 @@
 
 #include "core/helpers.h"
 #include "core/session.h"
+#include "drawing/command_bars.h"
 #include "drawing/history_upkeep.h"
 #include "excel/versions.h"
 #include "forms/display.h"
@@ -86,13 +87,22 @@ void SheetNameChaneMenu_ADD(Session& session) {
 }
 
 void ShortCut_ReNew(Session& session) {
+  // A build that failed, even one that nobody could be told of, is made good here.
+  if (!session.The<OurMenus>().whole) ShortCutMenus_Build(session);
   if (!ShowShapeMenuForLines(session)) CellMenu_Refresh(session);
 }
 
-void ShortCutMenu_ResetAll(Session& session) {
-  for (const TextView name : {kCellMenu, kShapeMenu, kTabMenu, kMenuBar}) {
-    Menu(session, name).Reset();
+void ShortCutMenus_Reset(Session& session) {
+  FirstError failures;
+  for (const TextView name : {kCellMenu, kShapeMenu, kTabMenu}) {
+    failures.CarryOn([&] { TryTwice([&] { Menu(session, name).Reset(); }); });
   }
+  if (failures.Get()) throw *failures.Get();
+}
+
+void ShortCutMenu_ResetAll(Session& session) {
+  ShortCutMenus_GiveBack(session);
+  Menu(session, kMenuBar).Reset();
   Rireki_Sheet_LinkCheck(session);
   if (!session.settings_were_reset) ToolPosition_Save(session);
 }

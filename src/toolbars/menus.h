@@ -16,7 +16,11 @@ void JitudouNO(Session& session);
 void SheetNameChaneMenu_ADD(Session& session);
 
 // For a right click: opens the shape menu, or else prepares the cell menu that Excel will open.
+// Builds the menus first unless they are whole.
 void ShortCut_ReNew(Session& session);
+// Resets the context menus that the add-in changes, each although another fails; hands on the
+// first failure.
+void ShortCutMenus_Reset(Session& session);
 // Gives Excel its own menus back, clears out orphaned histories and saves the toolbar's place.
 void ShortCutMenu_ResetAll(Session& session);
 

@@ -3,6 +3,7 @@
 
 #include "attributes/layer_form.h"
 #include "drawing/stored_clicks.h"
+#include "support/failing_calls.h"
 #include "support/lines.h"
 #include "toolbar_fixture.h"
 
@@ -82,6 +83,145 @@ TEST_F(Menus, ARightClickDuringACommandRefreshesTheMenuAfterIt) {
   });
   Call(session, "Func.Layer_Show");
   EXPECT_THAT(Checked(styles), ElementsAre(3));
+}
+
+// Each entry of the three menus, with those of its submenus.
+Text MenusOf(standin::Spreadsheet& host, std::initializer_list<TextView> names) {
+  const auto describe = [](const auto& self, const ControlList& entries, Text& into) -> void {
+    for (const standin::ControlPtr& entry : entries) {
+      into += entry->caption + u"," + entry->on_action + u"," + ToText(entry->face_id) +
+              (entry->begin_group ? u",group" : u"") + (entry->built_in ? u"" : u",ours") + u"(";
+      self(self, entry->controls, into);
+      into += u");";
+    }
+  };
+  Text menus;
+  for (const TextView name : names) {
+    menus += Text{name} + u":";
+    describe(describe, host.CommandBarNamed(name).controls, menus);
+  }
+  return menus;
+}
+
+// Started, and with Excel's own menus back, as once the last workbook has closed.
+struct MenusGivenBack : Rig {
+  MenusGivenBack() {
+    display.improvise = true;
+    BaseSet_fMida(session, 1);
+    Call(session, "RGMenuListSetting.ArrowListMenuSetting");
+    Call(session, "Func.ShortCut_Dele");
+  }
+  Text Now(std::initializer_list<TextView> names = {u"Cell", u"Shapes", u"Ply"}) {
+    return MenusOf(host, names);
+  }
+};
+
+// A rebuild that fails leaves either all of the add-in's entries or Excel's own as they were, and
+// the next right click builds them.
+TEST(FailingMenus, EitherAllAreOursOrNoneAndARightClickMendsThem) {
+  MenusGivenBack sound;
+  const Text excels = sound.Now();
+  Call(sound.session, "Func.ShortCut_Add");
+  const Text ours = sound.Now();
+  const Text built_first = sound.Now({u"Cell", u"Shapes"});
+  const size_t told = sound.display.messages.size();
+  ASSERT_NE(ours, excels);
+  Call(sound.session, "Func.ShortCut_ReNew");
+  const Text refreshed = sound.Now({u"Cell", u"Shapes"});
+
+  FailEachCall<MenusGivenBack>(
+      [](MenusGivenBack&) {},
+      [](MenusGivenBack& world) { Call(world.session, "Func.ShortCut_Add"); },
+      [&](MenusGivenBack& world, auto act) {
+        const std::optional<Error> failure = act();
+        if (failure) {
+          EXPECT_EQ(world.Now(), excels);
+        } else if (world.display.messages.size() == told) {
+          EXPECT_EQ(world.Now(), ours);
+        } else {
+          // The tab menu says so itself, and the others are built.
+          EXPECT_EQ(world.display.messages.back().title.substr(0, 5), u"エラー番号");
+          EXPECT_EQ(world.Now({u"Cell", u"Shapes"}), built_first);
+        }
+        Call(world.session, "Func.ShortCut_ReNew");
+        EXPECT_EQ(world.Now({u"Cell", u"Shapes"}), refreshed);
+      });
+}
+
+// A rebuild that Excel's events ask for during a command, and that fails once it is over, is told
+// once, as a failed command is.
+TEST_F(Menus, AHeldRebuildThatFailsIsToldOnceAfterTheCommand) {
+  display.expect_handler_errors = true;
+  Call(session, "Func.ShortCut_Dele");
+  const Text excels = MenusOf(host, {u"Cell", u"Shapes", u"Ply"});
+  display.WhenModal<LayerForm>([&](LayerForm& dialog) {
+    Call(session, "Func.ShortCut_Add");
+    Call(session, "Func.ShortCut_Add");
+    host.Calls().FailCall("CommandBarControls.Add", 3);
+    dialog.Unload();
+    EXPECT_THAT(display.messages, IsEmpty());
+  });
+  Call(session, "Func.Layer_Show");
+  EXPECT_THAT(display.messages, ElementsAre(forms::MessageRequest{
+                                    u"CommandBarControls.Add was made to fail.", u"エラー",
+                                    forms::Buttons::kOk, forms::Icon::kError}));
+  EXPECT_EQ(Entries(u"Cell").size(), 17);
+
+  host.Calls().FailCall("CommandBar.Reset", 1);
+  display.WhenModal<LayerForm>([&](LayerForm& dialog) {
+    Call(session, "Func.ShortCut_Add");
+    dialog.Unload();
+  });
+  Call(session, "Func.Layer_Show");
+  EXPECT_EQ(display.messages.size(), 2);
+  EXPECT_EQ(MenusOf(host, {u"Cell", u"Shapes", u"Ply"}), excels);
+  RightClickCell();
+  EXPECT_EQ(Entry(u"Cell", 1).on_action, u"LatestLine");
+  EXPECT_EQ(Entry(u"Ply", 3).on_action, u"Change_ActiveSheetName");
+}
+
+// The last workbook closes during a command: the menus go back once it is over, after what the
+// command's events asked for before, and no history is looked through then.
+TEST_F(Menus, TheLastWorkbookClosingDuringACommandGivesThemBackAfterIt) {
+  Call(session, "Func.ShortCut_Dele");
+  const Text excels = MenusOf(host, {u"Cell", u"Shapes", u"Ply"});
+  Call(session, "Func.ShortCut_Add");
+  display.WhenModal<LayerForm>([&](LayerForm& dialog) {
+    Call(session, "Func.ShortCut_Add");
+    Call(session, "Func.ShortCut_Dele");
+    host.Model().AddWorkbook();
+    Call(session, "Func.ShortCut_Dele");
+    EXPECT_EQ(Entry(u"Cell", 1).on_action, u"LatestLine");
+    dialog.Unload();
+  });
+  Call(session, "Func.Layer_Show");
+  EXPECT_EQ(MenusOf(host, {u"Cell", u"Shapes", u"Ply"}), excels);
+  EXPECT_THAT(display.messages, IsEmpty());
+}
+
+// The add-in's last call gives every menu back at once, whatever is under way, and nothing builds
+// them again until the next start.
+TEST_F(Menus, TheLastCallGivesThemBackWhateverIsUnderWay) {
+  const Text excels = [&] {
+    Call(session, "Func.ShortCut_Dele");
+    return MenusOf(host, {u"Cell", u"Shapes", u"Ply"});
+  }();
+  Call(session, "Func.ShortCut_Add");
+  host.Model().AddWorkbook();
+  display.WhenModal<LayerForm>([&](LayerForm& dialog) {
+    Call(session, "Func.ShortCut_Add");
+    Call(session, "Func.ShortCut_Dele");
+    Call(session, "RGMenuListSetting.Trovane_FIN");
+    EXPECT_EQ(MenusOf(host, {u"Cell", u"Shapes", u"Ply"}), excels);
+    dialog.Unload();
+  });
+  Call(session, "Func.Layer_Show");
+  Call(session, "Func.ShortCut_Add");
+  RightClickCell();
+  EXPECT_EQ(MenusOf(host, {u"Cell", u"Shapes", u"Ply"}), excels);
+
+  Start();
+  EXPECT_EQ(Entry(u"Cell", 1).on_action, u"LatestLine");
 }
 
 TEST_F(Menus, ThePresetBoxAnswersWithAPresetsPosition) {
