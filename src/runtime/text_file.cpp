@@ -183,7 +183,11 @@ Content Decode(std::string_view rest) {
   if (rest.starts_with(kUtf16LittleMark) || rest.starts_with(kUtf16BigMark)) {
     const bool big = rest.starts_with(kUtf16BigMark);
     content.encoding = big ? Encoding::kUtf16Big : Encoding::kUtf16Little;
-    rest = TrimEndOfFileMarks(rest.substr(kUtf16BigMark.size()), content.encoding);
+    rest.remove_prefix(kUtf16BigMark.size());
+    // A byte beyond the last code unit, such as the Ctrl+Z that "copy a+b" puts at the end, is
+    // no part of any line.
+    if (rest.size() % 2 != 0) rest.remove_suffix(1);
+    rest = TrimEndOfFileMarks(rest, content.encoding);
     for (const std::string_view line : SplitUtf16Lines(rest, big)) {
       Text text = FromUtf16(line, big);
       if (text.starts_with(kMark)) text.erase(0, 1);
@@ -242,7 +246,8 @@ bool IsLossless(const Line& line) {
 }
 
 // The lines' bytes in `encoding`. An old line keeps its own bytes, unless the file changes its
-// encoding: then only a damaged line does, where they read as before.
+// encoding: then only a damaged line does, where they read as before. A mark that a kept line
+// begins with is dropped where the line comes first, or the reader would take it for the file's.
 std::vector<std::string> EncodeLines(std::span<const Piece> pieces, Encoding encoding,
                                      bool same_encoding) {
   std::vector<std::string> lines;
@@ -253,15 +258,10 @@ std::vector<std::string> EncodeLines(std::span<const Piece> pieces, Encoding enc
         (same_encoding || (!IsLossless(*old) && DecodeLine(old->bytes, true).text == old->text));
     lines.push_back(keeps_bytes ? old->bytes : Encode(piece.text, encoding));
   }
+  if (!IsUtf16(encoding) && !lines.empty() && lines.front().starts_with(kUtf8Mark)) {
+    lines.front().erase(0, kUtf8Mark.size());
+  }
   return lines;
-}
-
-// Whether a reader would take the lines back as the pieces.
-bool ReadsBack(std::span<const std::string> lines, std::span<const Piece> pieces, bool marked) {
-  const std::vector<std::string_view> raw(lines.begin(), lines.end());
-  std::vector<Line> read;
-  DecodeLines(raw, marked, read);
-  return std::ranges::equal(read, pieces, {}, &Line::text, &Piece::text);
 }
 
 std::string Joined(std::span<const std::string> lines, Encoding encoding) {
@@ -271,18 +271,23 @@ std::string Joined(std::span<const std::string> lines, Encoding encoding) {
   return bytes;
 }
 
+// Whether the reader takes the file's bytes back as the pieces, from its first byte on.
+bool ReadsBack(std::string_view bytes, std::span<const Piece> pieces) {
+  return std::ranges::equal(Decode(bytes).lines, pieces, {}, &Line::text, &Piece::text);
+}
+
 // Writes the pieces in the old file's encoding, unless that cannot hold them or would read back as
 // something else; then in UTF-8 with a byte-order mark, which holds every character and reads back
-// as written.
+// as written. UTF-16 holds every character too, and reads back no worse than that would.
 void Rewrite(FileSystem& files, TextView path, Encoding encoding, std::span<const Piece> pieces) {
   const bool fits =
       encoding != Encoding::kCp932 || std::ranges::all_of(pieces, [](const Piece& piece) {
         return piece.old != nullptr || HasCp932Codes(piece.text);
       });
   if (fits) {
-    const std::vector<std::string> lines = EncodeLines(pieces, encoding, true);
-    if (IsUtf16(encoding) || ReadsBack(lines, pieces, encoding == Encoding::kUtf8WithMark)) {
-      ReplaceBytes(files, path, Joined(lines, encoding));
+    const std::string bytes = Joined(EncodeLines(pieces, encoding, true), encoding);
+    if (IsUtf16(encoding) || ReadsBack(bytes, pieces)) {
+      ReplaceBytes(files, path, bytes);
       return;
     }
   }

@@ -173,6 +173,56 @@ TEST_F(TextFile, ARewriteKeepsWhatItsReaderPassedOver) {
   EXPECT_EQ(files.Peek(path), "1,a\r\n1,b\r\n");
 }
 
+// Lines kept with their bytes, put in a new order: the file reads as before, whatever the line that
+// now comes first begins with.
+TEST_F(TextFile, ARewriteChangesNoOtherLine) {
+  const auto is_entry = [](TextView line) { return line.size() > 10 && line[4] == u' '; };
+  // An older version's holiday file with a piece of a UTF-8 file joined into it, mark and all.
+  files.Put(path, ToCp932(u"0211      建国記念の日\r\n0429      昭和の日\r\n") + kUtf8Mark +
+                      ToUtf8(u"0101      元旦\r\n") +
+                      ToCp932(u"0811      ﾜｲﾔｰ\r\n1103      文化の日\r\n"));
+  const std::vector<Text> days{u"0101      元旦", u"0211      建国記念の日", u"0429      昭和の日",
+                               u"0811      ﾜｲﾔｰ", u"1103      文化の日"};
+  RewriteLines(files, path, days, is_entry, PassedOver::kAtTheEnd);
+  EXPECT_EQ(ReadLines(files, path), days);
+  EXPECT_FALSE(files.Peek(path).starts_with(kUtf8Mark));
+  WriteLines(files, path, ReadLines(files, path));
+  EXPECT_EQ(ReadLines(files, path), days);
+
+  // The layer list, with the joined line moved to the top.
+  const auto is_layer = [](TextView line) { return line.starts_with(u"1,"); };
+  files.Put(path, ToCp932(u"1,画層1\r\n") + kUtf8Mark + ToUtf8(u"1,ﾃｽﾄ\r\n") +
+                      ToCp932(u"1,画層2\r\n1,ﾚｲﾔｰ1\r\n"));
+  const std::vector<Text> layers{u"1,ﾃｽﾄ", u"1,画層1", u"1,画層2", u"1,ﾚｲﾔｰ1"};
+  RewriteLines(files, path, layers, is_layer, PassedOver::kInTheirPlace);
+  EXPECT_EQ(ReadLines(files, path), layers);
+  EXPECT_FALSE(files.Peek(path).starts_with(kUtf8Mark));
+
+  // A damaged line that begins as UTF-16 does, moved to the top.
+  files.Put(path, ToCp932(u"1,画層1\r\n") + "\xFF\xFE#\r\n" + ToCp932(u"1,ﾚｲﾔｰ1\r\n"));
+  std::vector<Text> read = ReadLines(files, path);
+  ASSERT_EQ(read.size(), 3U);
+  std::swap(read[0], read[1]);
+  WriteLines(files, path, read);
+  EXPECT_EQ(ReadLines(files, path), read);
+  EXPECT_FALSE(files.Peek(path).starts_with("\xFF\xFE"));
+}
+
+// "copy a+b" ends a file with one Ctrl+Z byte, which leaves UTF-16 a byte too long.
+TEST_F(TextFile, TakesALoneLastByteOfUtf16ForCtrlZ) {
+  const std::string marked = "\xFF\xFE" + Utf16Bytes(u"1,ﾃｽﾄ\r\n", false);
+  files.Put(path, marked + "\x1A");
+  EXPECT_THAT(ReadLines(files, path), ElementsAre(u"1,ﾃｽﾄ"));
+  const std::vector<Text> added{u"1,登録"};
+  AppendLines(files, path, added);
+  EXPECT_EQ(files.Peek(path), marked + Utf16Bytes(u"1,登録\r\n", false));
+
+  files.Put(path, marked + "\x1A");
+  const std::vector<Text> with_empty{u"1,ﾃｽﾄ", u"", u"1,登録"};
+  WriteLines(files, path, with_empty);
+  EXPECT_EQ(files.Peek(path), marked + Utf16Bytes(u"\r\n1,登録\r\n", false));
+}
+
 // A file whose path just fits can be replaced, and nothing is left beside it.
 TEST_F(TextFile, ReplacesAFileWhosePathJustFits) {
   const Text folder = u"C:\\" + Text(259 - 3 - 9, u'a');
