@@ -106,6 +106,61 @@ bool HasOnlyLongSequences(std::string_view line) {
   });
 }
 
+// Blocks of characters that Japanese text does not use, but that code page 932's kanji and kana
+// make when their bytes are taken for UTF-8: the scripts from Samaritan to Mongolian, Greek
+// Extended, Glagolitic to Tifinagh, Bopomofo and Hangul letters, CJK Extension A and Yijing, Yi to
+// Hangul syllables, and presentation forms.
+constexpr std::pair<char32_t, char32_t> kForeignBlocks[] = {
+    {0x0800, 0x1DFF}, {0x1F00, 0x1FFF}, {0x2C00, 0x2DFF}, {0x3100, 0x318F}, {0x31A0, 0x31EF},
+    {0x3400, 0x4DFF}, {0xA000, 0xD7FF}, {0xFB00, 0xFDFF}, {0xFE20, 0xFE2F}, {0xFE50, 0xFEFF},
+};
+
+bool IsForeign(char32_t character) {
+  return std::ranges::any_of(kForeignBlocks, [&](const auto& block) {
+    return character >= block.first && character <= block.second;
+  });
+}
+
+// Kanji of the everyday list that code page 932 lacks.
+constexpr TextView kEverydayKanjiBeyondCp932 = u"剝塡頰";
+
+bool IsKanjiBeyondCp932(char32_t character) {
+  if (character < 0x4E00 || character > 0x9FFF) return false;
+  const auto kanji = static_cast<char16_t>(character);
+  return !Cp932Code(kanji) && !Contains(kEverydayKanjiBeyondCp932, TextView{&kanji, 1});
+}
+
+// The character that a well-formed UTF-8 sequence begins with at `at`, and its length.
+std::pair<char32_t, size_t> Utf8At(std::string_view bytes, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<uint8_t>(bytes[i])); };
+  const char32_t lead = byte(at);
+  const size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  char32_t character = size == 1 ? lead : lead & (0x7F >> size);
+  for (size_t i = 1; i < size; ++i) character = character << 6 | (byte(at + i) & 0x3F);
+  return {character, size};
+}
+
+// Whether the UTF-8 reading of a line that can be read both ways is unlike Japanese: it holds a
+// character of a foreign block, or a kanji that code page 932 lacks followed by a lone ASCII
+// character that code page 932 reads as the second byte of a kanji or kana ("閾値" reads "臒l").
+bool IsUnlikeJapanese(std::string_view line) {
+  std::vector<bool> second_byte(line.size());
+  for (size_t at = 0; at + 1 < line.size(); ++at) {
+    if (IsCp932Lead(line[at]) && IsCp932Trail(line[at + 1])) second_byte[++at] = true;
+  }
+  char32_t before = 0;
+  for (size_t at = 0; at < line.size();) {
+    const auto [character, size] = Utf8At(line, at);
+    if (IsForeign(character)) return true;
+    const bool lone =
+        size == 1 && (at + 1 == line.size() || static_cast<uint8_t>(line[at + 1]) >= 0x80);
+    if (lone && second_byte[at] && IsKanjiBeyondCp932(before)) return true;
+    before = character;
+    at += size;
+  }
+  return false;
+}
+
 std::string_view WithoutMark(std::string_view line) {
   return line.starts_with(kUtf8Mark) ? line.substr(kUtf8Mark.size()) : line;
 }
@@ -146,7 +201,11 @@ Decoded DecodeLine(std::string_view line, bool utf8_leaning) {
     case Reading::kEither:
       break;
   }
-  if (marked || utf8_leaning || HasOnlyLongSequences(line)) return {FromUtf8(line), ReadIn::kUtf8};
+  if (marked || utf8_leaning) return {FromUtf8(line), ReadIn::kUtf8};
+  // Japanese in UTF-8, unless that reading is unlike Japanese where code page 932 gives plain text.
+  if (HasOnlyLongSequences(line) && (!IsStandardCp932Text(line) || !IsUnlikeJapanese(line))) {
+    return {FromUtf8(line), ReadIn::kUtf8};
+  }
   return {FromCp932(line), ReadIn::kCp932};
 }
 

@@ -83,6 +83,40 @@ TEST_F(TextFile, ReadsEachLineAsWhatItWasWrittenIn) {
   }
 }
 
+// Words of an older version's files whose code page 932 is also well-formed UTF-8, of characters
+// that Japanese does not use ("閾値" would read "臒l"), and UTF-8 lines that could be read both
+// ways too.
+TEST_F(TextFile, ReadsAnOlderVersionsRareKanjiAsItWroteThem) {
+  const Text older[] = {u"茫然", u"閾値", u"眩惑", u"縺れ込", u"凜々", u"蝟集", u"癸卯"};
+  const Text utf8[] = {u"㎥",    u"〜",       u"−",     u"剝",           u"𠮷",   u"剝離",
+                       u"100㎥", u"棟A",      u"容量l", u"ビタミンA",    u"画層", u"メモ 〜",
+                       u"A〜B",  u"工区A〜C", u"A−B",   u"承知しました."};
+  std::string older_file;
+  std::vector<Text> older_lines;
+  for (const Text& word : older) {
+    files.Put(path, ToCp932(word) + "\r\n");
+    EXPECT_THAT(ReadLines(files, path), ElementsAre(word));
+    older_lines.push_back(u"1," + word);
+    older_file += ToCp932(older_lines.back()) + "\r\n";
+  }
+  files.Put(path, older_file);
+  EXPECT_EQ(ReadLines(files, path), older_lines);
+
+  std::string utf8_file;
+  std::vector<Text> utf8_lines;
+  for (const Text& word : utf8) {
+    files.Put(path, ToUtf8(word) + "\r\n");
+    EXPECT_THAT(ReadLines(files, path), ElementsAre(word));
+    utf8_lines.push_back(u"1," + word);
+    utf8_file += ToUtf8(utf8_lines.back()) + "\r\n";
+    // Added to the older version's file by another tool.
+    files.Put(path, older_file + ToUtf8(utf8_lines.back()) + "\r\n");
+    EXPECT_EQ(ReadLines(files, path).back(), utf8_lines.back());
+  }
+  files.Put(path, utf8_file);
+  EXPECT_EQ(ReadLines(files, path), utf8_lines);
+}
+
 // Overlong forms, surrogates and codes beyond U+10FFFF are no UTF-8, not even after a mark.
 TEST_F(TextFile, TakesNoIllFormedUtf8) {
   // A byte that cannot go on a sequence ends it and starts the next.
