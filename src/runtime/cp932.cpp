@@ -106,7 +106,8 @@ std::string ToCp932(TextView text) {
 
 namespace {
 
-// Calls `each` with every character of the bytes, or with nothing for a code that is not in use.
+// Calls `each` with every code of the bytes and its character, or nothing for a code that is not
+// in use.
 template <class Each>
 void DecodeCp932(std::string_view bytes, Each each) {
   const auto byte_at = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
@@ -116,22 +117,39 @@ void DecodeCp932(std::string_view bytes, Each each) {
     if (IsLead(code) && i + 1 < bytes.size() && byte_at(i + 1) >= kFirstTrail) {
       code = code << 8 | byte_at(++i);
     }
-    each(Cp932Character(static_cast<uint16_t>(code)));
+    each(code, Cp932Character(static_cast<uint16_t>(code)));
   }
 }
 
 }  // namespace
 
+bool IsCp932Lead(char byte) { return IsLead(static_cast<uint8_t>(byte)); }
+
+bool IsCp932Trail(char byte) { return static_cast<uint8_t>(byte) >= kFirstTrail; }
+
 Text FromCp932(std::string_view bytes) {
   Text text;
-  DecodeCp932(bytes, [&](std::optional<char16_t> character) { text += character.value_or(u'・'); });
+  DecodeCp932(bytes,
+              [&](int, std::optional<char16_t> character) { text += character.value_or(u'・'); });
   return text;
 }
 
 bool IsCp932Text(std::string_view bytes) {
   bool in_use = true;
-  DecodeCp932(bytes, [&](std::optional<char16_t> character) { in_use &= character.has_value(); });
+  DecodeCp932(bytes,
+              [&](int, std::optional<char16_t> character) { in_use &= character.has_value(); });
   return in_use;
+}
+
+bool IsStandardCp932Text(std::string_view bytes) {
+  bool standard = true;
+  DecodeCp932(bytes, [&](int code, std::optional<char16_t> character) {
+    const int lead = code >> 8;
+    // Row 0x87 holds NEC's additions; from 0xEAA5 on come IBM's, their copies and user-defined
+    // codes.
+    standard &= character.has_value() && lead != 0x87 && code < 0xEAA5;
+  });
+  return standard;
 }
 
 bool HasCp932Codes(TextView text) {

@@ -106,6 +106,61 @@ bool HasOnlyLongSequences(std::string_view line) {
   });
 }
 
+// Blocks of characters that Japanese text does not use, but that code page 932's kanji and kana
+// make when their bytes are taken for UTF-8: the scripts from Samaritan to Mongolian, Greek
+// Extended, Glagolitic to Tifinagh, Bopomofo and Hangul letters, CJK Extension A and Yijing, Yi to
+// Hangul syllables, and presentation forms.
+constexpr std::pair<char32_t, char32_t> kForeignBlocks[] = {
+    {0x0800, 0x1DFF}, {0x1F00, 0x1FFF}, {0x2C00, 0x2DFF}, {0x3100, 0x318F}, {0x31A0, 0x31EF},
+    {0x3400, 0x4DFF}, {0xA000, 0xD7FF}, {0xFB00, 0xFDFF}, {0xFE20, 0xFE2F}, {0xFE50, 0xFEFF},
+};
+
+bool IsForeign(char32_t character) {
+  return std::ranges::any_of(kForeignBlocks, [&](const auto& block) {
+    return character >= block.first && character <= block.second;
+  });
+}
+
+// Kanji of the everyday list that code page 932 lacks.
+constexpr TextView kEverydayKanjiBeyondCp932 = u"剝塡頰";
+
+bool IsKanjiBeyondCp932(char32_t character) {
+  if (character < 0x4E00 || character > 0x9FFF) return false;
+  const auto kanji = static_cast<char16_t>(character);
+  return !Cp932Code(kanji) && !Contains(kEverydayKanjiBeyondCp932, TextView{&kanji, 1});
+}
+
+// The character that a well-formed UTF-8 sequence begins with at `at`, and its length.
+std::pair<char32_t, size_t> Utf8At(std::string_view bytes, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<uint8_t>(bytes[i])); };
+  const char32_t lead = byte(at);
+  const size_t size = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  char32_t character = size == 1 ? lead : lead & (0x7F >> size);
+  for (size_t i = 1; i < size; ++i) character = character << 6 | (byte(at + i) & 0x3F);
+  return {character, size};
+}
+
+// Whether the UTF-8 reading of a line that can be read both ways is unlike Japanese: it holds a
+// character of a foreign block, or a kanji that code page 932 lacks followed by a lone ASCII
+// character that code page 932 reads as the second byte of a kanji or kana ("閾値" reads "臒l").
+bool IsUnlikeJapanese(std::string_view line) {
+  std::vector<bool> second_byte(line.size());
+  for (size_t at = 0; at + 1 < line.size(); ++at) {
+    if (IsCp932Lead(line[at]) && IsCp932Trail(line[at + 1])) second_byte[++at] = true;
+  }
+  char32_t before = 0;
+  for (size_t at = 0; at < line.size();) {
+    const auto [character, size] = Utf8At(line, at);
+    if (IsForeign(character)) return true;
+    const bool lone =
+        size == 1 && (at + 1 == line.size() || static_cast<uint8_t>(line[at + 1]) >= 0x80);
+    if (lone && second_byte[at] && IsKanjiBeyondCp932(before)) return true;
+    before = character;
+    at += size;
+  }
+  return false;
+}
+
 std::string_view WithoutMark(std::string_view line) {
   return line.starts_with(kUtf8Mark) ? line.substr(kUtf8Mark.size()) : line;
 }
@@ -146,7 +201,11 @@ Decoded DecodeLine(std::string_view line, bool utf8_leaning) {
     case Reading::kEither:
       break;
   }
-  if (marked || utf8_leaning || HasOnlyLongSequences(line)) return {FromUtf8(line), ReadIn::kUtf8};
+  if (marked || utf8_leaning) return {FromUtf8(line), ReadIn::kUtf8};
+  // Japanese in UTF-8, unless that reading is unlike Japanese where code page 932 gives plain text.
+  if (HasOnlyLongSequences(line) && (!IsStandardCp932Text(line) || !IsUnlikeJapanese(line))) {
+    return {FromUtf8(line), ReadIn::kUtf8};
+  }
   return {FromCp932(line), ReadIn::kCp932};
 }
 
@@ -183,7 +242,11 @@ Content Decode(std::string_view rest) {
   if (rest.starts_with(kUtf16LittleMark) || rest.starts_with(kUtf16BigMark)) {
     const bool big = rest.starts_with(kUtf16BigMark);
     content.encoding = big ? Encoding::kUtf16Big : Encoding::kUtf16Little;
-    rest = TrimEndOfFileMarks(rest.substr(kUtf16BigMark.size()), content.encoding);
+    rest.remove_prefix(kUtf16BigMark.size());
+    // A byte beyond the last code unit, such as the Ctrl+Z that "copy a+b" puts at the end, is
+    // no part of any line.
+    if (rest.size() % 2 != 0) rest.remove_suffix(1);
+    rest = TrimEndOfFileMarks(rest, content.encoding);
     for (const std::string_view line : SplitUtf16Lines(rest, big)) {
       Text text = FromUtf16(line, big);
       if (text.starts_with(kMark)) text.erase(0, 1);
@@ -242,7 +305,8 @@ bool IsLossless(const Line& line) {
 }
 
 // The lines' bytes in `encoding`. An old line keeps its own bytes, unless the file changes its
-// encoding: then only a damaged line does, where they read as before.
+// encoding: then only a damaged line does, where they read as before. A mark that a kept line
+// begins with is dropped where the line comes first, or the reader would take it for the file's.
 std::vector<std::string> EncodeLines(std::span<const Piece> pieces, Encoding encoding,
                                      bool same_encoding) {
   std::vector<std::string> lines;
@@ -253,15 +317,10 @@ std::vector<std::string> EncodeLines(std::span<const Piece> pieces, Encoding enc
         (same_encoding || (!IsLossless(*old) && DecodeLine(old->bytes, true).text == old->text));
     lines.push_back(keeps_bytes ? old->bytes : Encode(piece.text, encoding));
   }
+  if (!IsUtf16(encoding) && !lines.empty() && lines.front().starts_with(kUtf8Mark)) {
+    lines.front().erase(0, kUtf8Mark.size());
+  }
   return lines;
-}
-
-// Whether a reader would take the lines back as the pieces.
-bool ReadsBack(std::span<const std::string> lines, std::span<const Piece> pieces, bool marked) {
-  const std::vector<std::string_view> raw(lines.begin(), lines.end());
-  std::vector<Line> read;
-  DecodeLines(raw, marked, read);
-  return std::ranges::equal(read, pieces, {}, &Line::text, &Piece::text);
 }
 
 std::string Joined(std::span<const std::string> lines, Encoding encoding) {
@@ -271,18 +330,23 @@ std::string Joined(std::span<const std::string> lines, Encoding encoding) {
   return bytes;
 }
 
+// Whether the reader takes the file's bytes back as the pieces, from its first byte on.
+bool ReadsBack(std::string_view bytes, std::span<const Piece> pieces) {
+  return std::ranges::equal(Decode(bytes).lines, pieces, {}, &Line::text, &Piece::text);
+}
+
 // Writes the pieces in the old file's encoding, unless that cannot hold them or would read back as
 // something else; then in UTF-8 with a byte-order mark, which holds every character and reads back
-// as written.
+// as written. UTF-16 holds every character too, and reads back no worse than that would.
 void Rewrite(FileSystem& files, TextView path, Encoding encoding, std::span<const Piece> pieces) {
   const bool fits =
       encoding != Encoding::kCp932 || std::ranges::all_of(pieces, [](const Piece& piece) {
         return piece.old != nullptr || HasCp932Codes(piece.text);
       });
   if (fits) {
-    const std::vector<std::string> lines = EncodeLines(pieces, encoding, true);
-    if (IsUtf16(encoding) || ReadsBack(lines, pieces, encoding == Encoding::kUtf8WithMark)) {
-      ReplaceBytes(files, path, Joined(lines, encoding));
+    const std::string bytes = Joined(EncodeLines(pieces, encoding, true), encoding);
+    if (IsUtf16(encoding) || ReadsBack(bytes, pieces)) {
+      ReplaceBytes(files, path, bytes);
       return;
     }
   }

@@ -83,6 +83,40 @@ TEST_F(TextFile, ReadsEachLineAsWhatItWasWrittenIn) {
   }
 }
 
+// Words of an older version's files whose code page 932 is also well-formed UTF-8, of characters
+// that Japanese does not use ("閾値" would read "臒l"), and UTF-8 lines that could be read both
+// ways too.
+TEST_F(TextFile, ReadsAnOlderVersionsRareKanjiAsItWroteThem) {
+  const Text older[] = {u"茫然", u"閾値", u"眩惑", u"縺れ込", u"凜々", u"蝟集", u"癸卯"};
+  const Text utf8[] = {u"㎥",    u"〜",       u"−",     u"剝",           u"𠮷",   u"剝離",
+                       u"100㎥", u"棟A",      u"容量l", u"ビタミンA",    u"画層", u"メモ 〜",
+                       u"A〜B",  u"工区A〜C", u"A−B",   u"承知しました."};
+  std::string older_file;
+  std::vector<Text> older_lines;
+  for (const Text& word : older) {
+    files.Put(path, ToCp932(word) + "\r\n");
+    EXPECT_THAT(ReadLines(files, path), ElementsAre(word));
+    older_lines.push_back(u"1," + word);
+    older_file += ToCp932(older_lines.back()) + "\r\n";
+  }
+  files.Put(path, older_file);
+  EXPECT_EQ(ReadLines(files, path), older_lines);
+
+  std::string utf8_file;
+  std::vector<Text> utf8_lines;
+  for (const Text& word : utf8) {
+    files.Put(path, ToUtf8(word) + "\r\n");
+    EXPECT_THAT(ReadLines(files, path), ElementsAre(word));
+    utf8_lines.push_back(u"1," + word);
+    utf8_file += ToUtf8(utf8_lines.back()) + "\r\n";
+    // Added to the older version's file by another tool.
+    files.Put(path, older_file + ToUtf8(utf8_lines.back()) + "\r\n");
+    EXPECT_EQ(ReadLines(files, path).back(), utf8_lines.back());
+  }
+  files.Put(path, utf8_file);
+  EXPECT_EQ(ReadLines(files, path), utf8_lines);
+}
+
 // Overlong forms, surrogates and codes beyond U+10FFFF are no UTF-8, not even after a mark.
 TEST_F(TextFile, TakesNoIllFormedUtf8) {
   // A byte that cannot go on a sequence ends it and starts the next.
@@ -171,6 +205,56 @@ TEST_F(TextFile, ARewriteKeepsWhatItsReaderPassedOver) {
   files.Remove(path);
   RewriteLines(files, path, data, is_data, PassedOver::kInTheirPlace);
   EXPECT_EQ(files.Peek(path), "1,a\r\n1,b\r\n");
+}
+
+// Lines kept with their bytes, put in a new order: the file reads as before, whatever the line that
+// now comes first begins with.
+TEST_F(TextFile, ARewriteChangesNoOtherLine) {
+  const auto is_entry = [](TextView line) { return line.size() > 10 && line[4] == u' '; };
+  // An older version's holiday file with a piece of a UTF-8 file joined into it, mark and all.
+  files.Put(path, ToCp932(u"0211      建国記念の日\r\n0429      昭和の日\r\n") + kUtf8Mark +
+                      ToUtf8(u"0101      元旦\r\n") +
+                      ToCp932(u"0811      ﾜｲﾔｰ\r\n1103      文化の日\r\n"));
+  const std::vector<Text> days{u"0101      元旦", u"0211      建国記念の日", u"0429      昭和の日",
+                               u"0811      ﾜｲﾔｰ", u"1103      文化の日"};
+  RewriteLines(files, path, days, is_entry, PassedOver::kAtTheEnd);
+  EXPECT_EQ(ReadLines(files, path), days);
+  EXPECT_FALSE(files.Peek(path).starts_with(kUtf8Mark));
+  WriteLines(files, path, ReadLines(files, path));
+  EXPECT_EQ(ReadLines(files, path), days);
+
+  // The layer list, with the joined line moved to the top.
+  const auto is_layer = [](TextView line) { return line.starts_with(u"1,"); };
+  files.Put(path, ToCp932(u"1,画層1\r\n") + kUtf8Mark + ToUtf8(u"1,ﾃｽﾄ\r\n") +
+                      ToCp932(u"1,画層2\r\n1,ﾚｲﾔｰ1\r\n"));
+  const std::vector<Text> layers{u"1,ﾃｽﾄ", u"1,画層1", u"1,画層2", u"1,ﾚｲﾔｰ1"};
+  RewriteLines(files, path, layers, is_layer, PassedOver::kInTheirPlace);
+  EXPECT_EQ(ReadLines(files, path), layers);
+  EXPECT_FALSE(files.Peek(path).starts_with(kUtf8Mark));
+
+  // A damaged line that begins as UTF-16 does, moved to the top.
+  files.Put(path, ToCp932(u"1,画層1\r\n") + "\xFF\xFE#\r\n" + ToCp932(u"1,ﾚｲﾔｰ1\r\n"));
+  std::vector<Text> read = ReadLines(files, path);
+  ASSERT_EQ(read.size(), 3U);
+  std::swap(read[0], read[1]);
+  WriteLines(files, path, read);
+  EXPECT_EQ(ReadLines(files, path), read);
+  EXPECT_FALSE(files.Peek(path).starts_with("\xFF\xFE"));
+}
+
+// "copy a+b" ends a file with one Ctrl+Z byte, which leaves UTF-16 a byte too long.
+TEST_F(TextFile, TakesALoneLastByteOfUtf16ForCtrlZ) {
+  const std::string marked = "\xFF\xFE" + Utf16Bytes(u"1,ﾃｽﾄ\r\n", false);
+  files.Put(path, marked + "\x1A");
+  EXPECT_THAT(ReadLines(files, path), ElementsAre(u"1,ﾃｽﾄ"));
+  const std::vector<Text> added{u"1,登録"};
+  AppendLines(files, path, added);
+  EXPECT_EQ(files.Peek(path), marked + Utf16Bytes(u"1,登録\r\n", false));
+
+  files.Put(path, marked + "\x1A");
+  const std::vector<Text> with_empty{u"1,ﾃｽﾄ", u"", u"1,登録"};
+  WriteLines(files, path, with_empty);
+  EXPECT_EQ(files.Peek(path), marked + Utf16Bytes(u"\r\n1,登録\r\n", false));
 }
 
 // A file whose path just fits can be replaced, and nothing is left beside it.
