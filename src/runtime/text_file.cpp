@@ -121,13 +121,16 @@ bool IsForeign(char32_t character) {
   });
 }
 
-// Kanji of the everyday list that code page 932 lacks.
-constexpr TextView kEverydayKanjiBeyondCp932 = u"剝塡頰";
+constexpr TextView kJisKanjiBeyondCp932 =
+#include "runtime/jis_kanji_beyond_cp932.inc"
+    ;
 
-bool IsKanjiBeyondCp932(char32_t character) {
+// A kanji that no Japanese character set has, neither code page 932 nor the newer JIS set, of
+// which the everyday list's 剝, 塡 and 頰 and names' 鷗 are part.
+bool IsKanjiBeyondJis(char32_t character) {
   if (character < 0x4E00 || character > 0x9FFF) return false;
   const auto kanji = static_cast<char16_t>(character);
-  return !Cp932Code(kanji) && !Contains(kEverydayKanjiBeyondCp932, TextView{&kanji, 1});
+  return !Cp932Code(kanji) && !std::ranges::binary_search(kJisKanjiBeyondCp932, kanji);
 }
 
 // The character that a well-formed UTF-8 sequence begins with at `at`, and its length.
@@ -141,8 +144,9 @@ std::pair<char32_t, size_t> Utf8At(std::string_view bytes, size_t at) {
 }
 
 // Whether the UTF-8 reading of a line that can be read both ways is unlike Japanese: it holds a
-// character of a foreign block, or a kanji that code page 932 lacks followed by a lone ASCII
-// character that code page 932 reads as the second byte of a kanji or kana ("閾値" reads "臒l").
+// character of a foreign block, or a kanji that no Japanese character set has followed by a lone
+// ASCII character that code page 932 reads as the second byte of a kanji or kana ("閾値" reads
+// "臒l").
 bool IsUnlikeJapanese(std::string_view line) {
   std::vector<bool> second_byte(line.size());
   for (size_t at = 0; at + 1 < line.size(); ++at) {
@@ -154,7 +158,7 @@ bool IsUnlikeJapanese(std::string_view line) {
     if (IsForeign(character)) return true;
     const bool lone =
         size == 1 && (at + 1 == line.size() || static_cast<uint8_t>(line[at + 1]) >= 0x80);
-    if (lone && second_byte[at] && IsKanjiBeyondCp932(before)) return true;
+    if (lone && second_byte[at] && IsKanjiBeyondJis(before)) return true;
     before = character;
     at += size;
   }

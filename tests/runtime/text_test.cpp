@@ -88,9 +88,10 @@ TEST_F(TextFile, ReadsEachLineAsWhatItWasWrittenIn) {
 // ways too.
 TEST_F(TextFile, ReadsAnOlderVersionsRareKanjiAsItWroteThem) {
   const Text older[] = {u"茫然", u"閾値", u"眩惑", u"縺れ込", u"凜々", u"蝟集", u"癸卯"};
-  const Text utf8[] = {u"㎥",    u"〜",       u"−",     u"剝",           u"𠮷",   u"剝離",
-                       u"100㎥", u"棟A",      u"容量l", u"ビタミンA",    u"画層", u"メモ 〜",
-                       u"A〜B",  u"工区A〜C", u"A−B",   u"承知しました."};
+  const Text utf8[] = {
+      u"㎥",    u"〜",        u"−",    u"剝",      u"𠮷",   u"剝離",     u"100㎥", u"棟A",
+      u"容量l", u"ビタミンA", u"画層", u"メモ 〜", u"A〜B", u"工区A〜C", u"A−B",   u"承知しました.",
+      u"鷗A"};
   std::string older_file;
   std::vector<Text> older_lines;
   for (const Text& word : older) {
