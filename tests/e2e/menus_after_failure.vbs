@@ -3,24 +3,9 @@
 ' were, and the next right click brings ours back.
 Option Explicit
 Workbench.Include "common/drawing.vbs"
-Const NoneLeft = "0 0 False"
-Const AllThere = "10 6 True"
+Workbench.Include "common/menus.vbs"
 Const ChartNameAsked = "シート名入力: 新規工程表のシート名を入力して下さい。"
 Dim bar, failing, excels, failure, turn, func
-
-Function OursInMenus()
-  OursInMenus = OwnEntries("Cell") & " " & OwnEntries("Shapes") & " " & _
-                (Application.CommandBars("Ply").Controls(3).OnAction <> "")
-End Function
-
-Function OwnEntries(name)
-  Dim entries, at
-  Set entries = Application.CommandBars(name).Controls
-  OwnEntries = 0
-  For at = 1 To entries.Count
-    If Not entries.Item(at).BuiltIn Then OwnEntries = OwnEntries + 1
-  Next
-End Function
 
 ' Every entry of the three menus, with its caption, macro and group line.
 Function MenusNow()
