@@ -25,7 +25,10 @@ Sub Ordelix_Start()
     TakeKey
 End Sub
 
+' Excel is closing. A call that fails now is passed over: it must not keep the library's last call
+' from being made, nor come up as a run-time error, with which the user could do nothing.
 Sub Ordelix_Stop()
+    On Error Resume Next
     AddInObject("Func").MOJI_FORM_CLOSE
     GiveMenusBack
     Application.OnKey SavePresetKey
@@ -35,7 +38,9 @@ Sub Ordelix_Stop()
     MenusGivenBack = True
 End Sub
 
+' The same holds here, since Excel closes each workbook as it closes.
 Sub Ordelix_BeforeClose(Book)
+    On Error Resume Next
     AddInObject("Func").MOJI_FORM_CLOSE
     AddInObject("Func").Toolbar_Close CStr(Book.Name)
     GiveMenusBack

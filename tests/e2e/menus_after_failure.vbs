@@ -7,19 +7,6 @@ Workbench.Include "common/menus.vbs"
 Const ChartNameAsked = "シート名入力: 新規工程表のシート名を入力して下さい。"
 Dim bar, failing, excels, failure, turn, func
 
-' Every entry of the three menus, with its caption, macro and group line.
-Function MenusNow()
-  Dim name, entries, at
-  For Each name In Array("Cell", "Shapes", "Ply")
-    Set entries = Application.CommandBars(name).Controls
-    MenusNow = MenusNow & name & ":"
-    For at = 1 To entries.Count
-      MenusNow = MenusNow & entries.Item(at).Caption & "," & entries.Item(at).OnAction & "," & _
-                 entries.Item(at).BeginGroup & ";"
-    Next
-  Next
-End Function
-
 Sub BuildChart(settings)
   settings.Choose "SSTab", "ｼｰﾄ作成"
   settings.Fill "Start_Date", "2026/4/1"

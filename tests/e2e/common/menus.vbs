@@ -1,4 +1,4 @@
-' How many of the add-in's entries the context menus hold.
+' What the context menus hold: how many of the add-in's entries, and every entry.
 
 Const NoneLeft = "0 0 False"
 Const AllThere = "10 6 True"
@@ -15,5 +15,18 @@ Function OwnEntries(name)
   OwnEntries = 0
   For at = 1 To entries.Count
     If Not entries.Item(at).BuiltIn Then OwnEntries = OwnEntries + 1
+  Next
+End Function
+
+' Every entry of the three menus, with its caption, macro and group line.
+Function MenusNow()
+  Dim name, entries, at
+  For Each name In Array("Cell", "Shapes", "Ply")
+    Set entries = Application.CommandBars(name).Controls
+    MenusNow = MenusNow & name & ":"
+    For at = 1 To entries.Count
+      MenusNow = MenusNow & entries.Item(at).Caption & "," & entries.Item(at).OnAction & "," & _
+                 entries.Item(at).BeginGroup & ";"
+    Next
   Next
 End Function
