@@ -279,7 +279,7 @@ NetWork::Excel NetWork::OfferRestart() {
 // This is the way out that is left when the settings cannot be written.
 void NetWork::Cancel_Click() {
   CarryOn([this] { BaseSet_NetWorkMSG(session_, kLeftByCancel); });
-  if (before_deletion_) CarryOn([this] { before_deletion_->PutBack(session_); });
+  if (before_deletion_) GetDisplay().Attempt([this] { before_deletion_->PutBack(session_); });
   Close();
 }
 

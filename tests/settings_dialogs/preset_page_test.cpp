@@ -157,6 +157,18 @@ TEST_F(PresetPage, ADummyLineShapeChosenAfterADeletionOutlastsCancel) {
   EXPECT_EQ(LineGet_LineWeight(session), 4.5F);
 }
 
+TEST_F(PresetPage, SettingsThatCannotBeGivenBackAreToldOfAndTheFormStillCloses) {
+  UseOwnSettings();
+  Delete(0);
+  Told();
+  display.expect_handler_errors = true;
+  settings.read_only = true;
+  user::Click(form.Cancel);
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_TRUE(host.Model().interactive);
+  EXPECT_THAT(Told(), ElementsAre(testing::Field(&forms::MessageRequest::title, u"エラー")));
+}
+
 TEST_F(PresetPage, OkKeepsTheArrowheadsOfThePresetJustApplied) {
   Delete(0);
   EXPECT_TRUE(form.K_D_Option[2].Value());
