@@ -16,6 +16,7 @@ Set bar = Workbench.Window("ToolBarForm1")
 bar.Fill "Text4", "4.5"
 bar.Keys "{ENTER}"
 Workbench.Expect bar.Text("Combo1"), "任意"
+' The notice of the sample presets
 sampleNotice = Workbench.Messages
 
 Workbench.OnWindow "NetWork", "DeleteThenCancel"
