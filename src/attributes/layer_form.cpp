@@ -168,6 +168,7 @@ void LayerForm::SOL_Click() {
 // Adds a layer at the end.
 void LayerForm::Command1_Click() {
   const Text name = AskName(u"新規画層名を入力して下さい。", u"画層追加");
+  if (RefuseListedName(name)) return;
   std::vector<LayerListLine> layers = Listed();
   if (!name.empty()) layers.push_back({.name = name});
   if (!ListData_SAVE(layers) || name.empty()) return;
@@ -186,7 +187,7 @@ void LayerForm::Command2_Click() {
     ListData_SAVE(Listed());
     return;
   }
-  if (!RenameInFiles(index, new_name)) return;
+  if (RefuseListedName(new_name) || !RenameInFiles(index, new_name)) return;
   ListLayer.SetItem(index, new_name);
   Scroll_Bar_Reset();
   if (RenameLayerOfLines(session_, old_name, new_name)) {
@@ -194,6 +195,15 @@ void LayerForm::Command2_Click() {
                              new_name + u" 』に変更しました。",
                          u"処理完了");
   }
+}
+
+// Lines are told to their layer by its name alone, so a second layer of a name would take the
+// first one's lines. The file and the list stay as they are.
+bool LayerForm::RefuseListedName(TextView name) {
+  const std::vector<Text> names = ListLayer.Items();
+  if (name.empty() || std::ranges::find(names, name) == names.end()) return false;
+  GetDisplay().Message(u"画層名『 " + name + u" 』は既に定義されています", u"重複エラー");
+  return true;
 }
 
 // In the layer file and in the presets, or else in neither.

@@ -49,6 +49,8 @@ class LayerForm : public forms::Form {
   void SOL_Click();
   void Command1_Click();
   void Command2_Click();
+  // Says whether the list holds the name already, after telling the user so.
+  bool RefuseListedName(TextView name);
   bool RenameInFiles(int index, const Text& new_name);
   void DeleteCommand_Click();
   void MoveLayer(int step);

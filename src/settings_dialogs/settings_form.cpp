@@ -99,8 +99,15 @@ void NetWork::ConnectLinePage() {
   FollowArrowhead(終点形状, 終点長さ, 終点幅);
   RerekiSheet_CHECK.on_click = [this] { RerekiSheet_CHECK_Click(); };
   for (int index = 0; index < kDummyLineShapeCount; ++index) {
-    K_D_Option[index].on_click = [this, index] { LineSet_K_D(session_, index); };
+    K_D_Option[index].on_click = [this, index] { K_D_Option_Click(index); };
   }
+}
+
+// The form also shows the stored shape this way, which changes nothing.
+void NetWork::K_D_Option_Click(int index) {
+  const bool chosen = index != StoredIndex(session_, keys::K_D, kDummyLineShapeCount);
+  LineSet_K_D(session_, index);
+  if (chosen && before_deletion_) before_deletion_->Keep(keys::K_D, ToText(index));
 }
 
 void NetWork::ConnectVersionPage() {
@@ -119,6 +126,7 @@ void NetWork::ConnectVersionPage() {
 
 void NetWork::OnLoad() {
   ZokuseiEditMark = false;
+  before_deletion_.reset();
   DevR.SetValue(keys::DR.fallback);
   Start_Date.SetValue(ToText(NextMonthFirstDay(session_.system.Today())));
 }
@@ -271,6 +279,7 @@ NetWork::Excel NetWork::OfferRestart() {
 // This is the way out that is left when the settings cannot be written.
 void NetWork::Cancel_Click() {
   CarryOn([this] { BaseSet_NetWorkMSG(session_, kLeftByCancel); });
+  if (before_deletion_) GetDisplay().Attempt([this] { before_deletion_->PutBack(session_); });
   Close();
 }
 

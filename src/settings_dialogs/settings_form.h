@@ -9,6 +9,7 @@
 #include "forms/form.h"
 #include "settings_dialogs/dummy_line_dialog.h"
 #include "settings_dialogs/field_checks.h"
+#include "settings_dialogs/settings_in_use.h"
 #include "sheets/chart_builder.h"
 
 namespace tarvelo {
@@ -109,6 +110,7 @@ class NetWork : public forms::Form {
   // settings_form.cpp
   void Design() override;
   void ConnectLinePage();
+  void K_D_Option_Click(int index);
   void ConnectVersionPage();
   void OnLoad() override;
   void OnActivate() override;
@@ -166,6 +168,9 @@ class NetWork : public forms::Form {
   Session& session_;
   // Set from the opening of the preset editor on, so that the form comes back as it was left.
   bool ZokuseiEditMark = false;
+  // What the first deletion of this showing replaced by its neighbour, for Cancel to give back.
+  // A preset that the user edits, or the built-in presets, are applied for good.
+  std::optional<SettingsInUse> before_deletion_;
   // The controls are being set from the settings, not by the user.
   bool filling_ = false;
   // Until Excel has answered, that of the oldest versions.

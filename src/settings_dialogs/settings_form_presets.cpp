@@ -95,14 +95,19 @@ void NetWork::del_Click() {
     return;
   }
   const int last_left = ListBox2.Count() - 2;
-  if (DeletePreset(session_, ZokuseiTable(), index)) ReloadAndApply(std::min(index, last_left));
+  if (!DeletePreset(session_, ZokuseiTable(), index)) return;
+  if (!before_deletion_) before_deletion_.emplace(session_);
+  before_deletion_->FollowDeletion(index);
+  ReloadAndApply(std::min(index, last_left));
 }
 
 void NetWork::MovePreset(int step) {
   const int from = ListBox2.Index();
   const int to = from + step;
   if (from == forms::kNoItem || to < 0 || to >= ListBox2.Count()) return;
-  if (ExchangePresets(session_, ZokuseiTable(), from, to)) ReloadAndFollow(to);
+  if (!ExchangePresets(session_, ZokuseiTable(), from, to)) return;
+  if (before_deletion_) before_deletion_->FollowExchange(from, to);
+  ReloadAndFollow(to);
 }
 
 void NetWork::Rename_Click() {
@@ -121,6 +126,7 @@ void NetWork::EditPreset(int index) {
   session_.The<LoadedPresets>().ZokuseiEditRow = index;
   session_.The<Zksi_CHG>().ShowModal();
   if (NetWork_ZokuseiListSave(session_, ZokuseiTable())) {
+    before_deletion_.reset();
     ReloadAndApply(index);
   } else {
     // The next command would otherwise store the change that has just been reported as lost.
@@ -143,6 +149,7 @@ void NetWork::Command8_Click() {
   if (!ConfirmPresetReset()) {
     GetDisplay().Message(u"中止しました。", u"メッセージ");
   } else if (RestoreBuiltInPresets(session_)) {
+    before_deletion_.reset();
     ReloadAndApply(0);
   }
 }

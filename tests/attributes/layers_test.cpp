@@ -189,6 +189,40 @@ TEST_F(LayersTest, RenamingReachesThePresetsAndEveryLineOfTheBook) {
                        u"処理完了")));
 }
 
+// Two layers of one name could no longer be told apart, so the lines of both would become one
+// layer's. Names are told apart exactly, as everywhere else: full-width or lower-case is another.
+TEST_F(LayersTest, ANameThatTheListHoldsIsRefusedAndChangesNothing) {
+  const Text layers = Lines({u"1,画層1", u"1,画層2", u"0,画層3", u"1,Ａ"});
+  PutDataFile(kLayerFile, layers);
+  const Text presets = Lines({PresetLine({{48, u"画層3"}})});
+  PutDataFile(kPresetFile, presets);
+  Draw({u"画層2", u"画層3"});
+  const auto refusal = [](TextView name) {
+    return Said(u"画層名『 " + name + u" 』は既に定義されています", u"重複エラー");
+  };
+
+  InDialog([&] {
+    user::ToggleTick(dialog.ListLayer, 0);
+    Rename(u"画層3", u"画層2");
+    Rename(u"画層1", u"Ａ");
+    display.AnswerInput(u"画層2");
+    user::Click(dialog.Command1);
+    EXPECT_THAT(dialog.ListLayer.Items(), ElementsAre(u"画層1", u"画層2", u"画層3", u"Ａ"));
+    EXPECT_EQ(dialog.ListLayer.Value(), u"画層1");
+    EXPECT_EQ(DataFile(kLayerFile), layers);
+    EXPECT_THAT(display.messages,
+                ElementsAre(refusal(u"画層2"), refusal(u"Ａ"), refusal(u"画層2")));
+
+    Rename(u"画層3", u"画層２");
+    display.AnswerInput(u"a");
+    user::Click(dialog.Command1);
+  });
+
+  EXPECT_EQ(DataFile(kLayerFile), Lines({u"0,画層1", u"1,画層2", u"0,画層２", u"1,Ａ", u"1,a"}));
+  EXPECT_THAT(LayersOfLines(), ElementsAre(u"画層2", u"画層２"));
+  EXPECT_THAT(PresetLines(), ElementsAre(PresetLine({{48, u"画層２"}})));
+}
+
 // Code page 932 has no "㎥": both files take UTF-8 with a mark rather than a "?".
 TEST_F(LayersTest, ANameBeyondCodePage932IsKeptWhole) {
   PutDataFile(kPresetFile, Lines({PresetLine({{48, u"A"}})}));

@@ -2,8 +2,12 @@
 #include "attributes/function_keys.h"
 #include "attributes/preset_editor.h"
 #include "core/services.h"
+#include "core/zokusei_settings.h"
+#include "runtime/convert.h"
 #include "runtime/cp932.h"
 #include "settings_fixture.h"
+#include "toolbars/preset_list.h"
+#include "toolbars/toolbar.h"
 
 namespace tarvelo::test {
 namespace {
@@ -52,6 +56,30 @@ class PresetPage : public SettingsFixture {
 
   Text Listed() { return Join(form.ListBox2.Items(), u" ") + u" @" + form.ListBox2.Value(); }
 
+  // What the presets carry, as it is stored.
+  std::vector<Text> PresetSettings() {
+    std::vector<Text> values;
+    for (const ZokuseiField field : SettingFields()) {
+      values.push_back(ReadSetting(session, KeyOfField(field)));
+    }
+    return values;
+  }
+
+  // Chooses it in the toolbar's list.
+  void UsePreset(int index) {
+    ZokuseiCombo_Load(session);
+    SelectPreset(session, index);
+  }
+
+  // Then changes some options on the toolbar's behalf: its list shows "任意".
+  void UseOwnSettings() {
+    UsePreset(0);
+    LineSet_LineWeight(session, 4.5F);
+    BaseSet_ListInput(session, -1);
+    LineSet_K_D(session, 0);
+    MarkChangedByHand(session);
+  }
+
   const Text keys = Lines({u"F1:0", u"F2:1", u"F3:2", u"F4:898", u"F5:899", u"F6:?"});
 };
 
@@ -73,6 +101,72 @@ TEST_F(PresetPage, DeletingRenumbersTheKeysAndAppliesTheNeighbour) {
   user::Click(form.del);
   EXPECT_EQ(Told().back(), Said(u"最低一つの属性データが必要です。", u"削除出来ません。"));
   EXPECT_THAT(PresetLines(), ElementsAre(NumberedPreset(u"3")));
+}
+
+// Cancel gives back what a deletion applied, and the toolbar shows the settings as before: made by
+// hand, or the same preset at its new place, or made by hand once their preset has gone.
+TEST_F(PresetPage, CancelAfterADeletionLeavesTheSettingsInUse) {
+  const struct {
+    const char* what;
+    int in_use;  // -1 for settings made by hand
+    int deleted;
+    bool then_moved;  // the first preset, one place down
+    TextView shown;
+    int shown_at;
+  } cases[] = {
+      {"own settings", -1, 1, false, u"任意", 3},
+      {"own settings, then a move", -1, 3, true, u"任意", 3},
+      {"a preset after the deleted one", 2, 0, false, u"3", 1},
+      {"that preset, then moved", 2, 0, true, u"3", 0},
+      {"the deleted preset", 1, 1, false, u"任意", 3},
+  };
+  for (const auto& each : cases) {
+    PutPresets(
+        {NumberedPreset(u"1"), NumberedPreset(u"2"), NumberedPreset(u"3"), NumberedPreset(u"4")});
+    each.in_use < 0 ? UseOwnSettings() : UsePreset(each.in_use);
+    const std::vector<Text> in_use = PresetSettings();
+
+    Delete(each.deleted);
+    if (each.then_moved) {
+      user::Choose(form.ListBox2, 0);
+      user::Down(form.SB);
+    }
+    EXPECT_NE(PresetSettings(), in_use) << each.what;
+    user::Click(form.Cancel);
+
+    const Toolbar& toolbar = ToolbarInUse(session);
+    EXPECT_EQ(PresetSettings(), in_use) << each.what;
+    EXPECT_EQ(toolbar.Combo1.Value(), each.shown) << each.what;
+    EXPECT_EQ(toolbar.Combo1.Index(), each.shown_at) << each.what;
+    EXPECT_EQ(BaseGet_ZokuseiIndex(session), each.shown_at) << each.what;
+    EXPECT_EQ(BaseGet_ChangeZokusei(session) == kPresetChanged, each.shown == u"任意") << each.what;
+    EXPECT_EQ(toolbar.Text4.Value(), ToText(LineGet_LineWeight(session))) << each.what;
+    EXPECT_EQ(form.ListBox2.Count(), 0) << each.what;
+  }
+}
+
+// The dummy-line shape is stored as it is chosen, and Cancel keeps it.
+TEST_F(PresetPage, ADummyLineShapeChosenAfterADeletionOutlastsCancel) {
+  UseOwnSettings();
+  Delete(0);
+  user::Choose(form.SSTab, NetWork::kLinePage);
+  EXPECT_TRUE(form.K_D_Option[2].Value());
+  user::Click(form.K_D_Option[1]);
+  user::Click(form.Cancel);
+  EXPECT_EQ(LineGet_K_D(session), 1);
+  EXPECT_EQ(LineGet_LineWeight(session), 4.5F);
+}
+
+TEST_F(PresetPage, SettingsThatCannotBeGivenBackAreToldOfAndTheFormStillCloses) {
+  UseOwnSettings();
+  Delete(0);
+  Told();
+  display.expect_handler_errors = true;
+  settings.read_only = true;
+  user::Click(form.Cancel);
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_TRUE(host.Model().interactive);
+  EXPECT_THAT(Told(), ElementsAre(testing::Field(&forms::MessageRequest::title, u"エラー")));
 }
 
 TEST_F(PresetPage, OkKeepsTheArrowheadsOfThePresetJustApplied) {
