@@ -150,8 +150,10 @@ void LayerForm::List(TextView name, bool ticked) {
   ListLayer.SetTicked(ListLayer.Add(name), ticked);
 }
 
+// Empty when the user cancels, or gives a name that the file could not keep.
 Text LayerForm::AskName(TextView prompt, TextView title, TextView initial) {
-  return GetDisplay().InputBox(prompt, title, initial).value_or(u"");
+  const Text name = GetDisplay().InputBox(prompt, title, initial).value_or(u"");
+  return forms::AcceptsAsOneLine(GetDisplay(), name) ? name : Text{};
 }
 
 void LayerForm::SOL_Click() {

@@ -168,6 +168,7 @@ void Zksi_CHG::Command4_Click() {
 void Zksi_CHG::F48_Validate() {
   const Text name = LayerBox().Value();
   if (name.empty() || LayerBox().Find(name) != forms::kNoItem) return;
+  if (!forms::AcceptsAsOneLine(GetDisplay(), name)) return;
   const std::vector<LayerListLine> layers = ReadLayerFile(session_);
   const bool is_hidden_layer = std::ranges::count(layers, name, &LayerListLine::name) != 0;
   if (is_hidden_layer) return;

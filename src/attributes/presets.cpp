@@ -174,7 +174,8 @@ bool AcceptPresetName(Session& session, TextView name) {
 }
 
 bool AcceptPresetValue(Session& session, TextView value) {
-  return !Contains(value, kComma) || Refuse(session, kComma);
+  if (Contains(value, kComma)) return Refuse(session, kComma);
+  return forms::AcceptsAsOneLine(session.display, value);
 }
 
 bool AcceptPresetValues(Session& session, const ZokuseiRecord& preset) {

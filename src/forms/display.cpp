@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "forms/input_form.h"
+#include "runtime/text_file.h"
 
 namespace tarvelo::forms {
 
@@ -64,5 +65,11 @@ CommandUnderWay::~CommandUnderWay() {
 
 CommandMenu::CommandMenu(Display& display)
     : display_(display), was_busy_(std::exchange(display.busy_, false)) {}
+
+bool AcceptsAsOneLine(Display& display, TextView text, TextView title) {
+  if (!HoldsLineBreak(text)) return true;
+  display.Message(LineBreakError(text).Description(), title);
+  return false;
+}
 
 }  // namespace tarvelo::forms

@@ -148,6 +148,10 @@ class [[nodiscard]] CommandUnderWay {
   bool outermost_;
 };
 
+// A data file keeps each text on one line of its own. Tells the user when the text holds a line
+// break, which no file can keep, and says whether it holds none.
+bool AcceptsAsOneLine(Display& display, TextView text, TextView title = u"注意");
+
 // For a menu of Excel's that the command under way shows: the entry that the user chooses carries
 // the command on, as a modal form that the command shows does.
 class [[nodiscard]] CommandMenu {

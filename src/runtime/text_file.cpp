@@ -275,16 +275,19 @@ struct Piece {
   const Line* old = nullptr;
 };
 
+// The reader takes a mark at the start of a line for no part of it, so a text that begins with
+// U+FEFF is written with one more.
 std::string Encode(TextView text, Encoding encoding) {
+  const Text marked = text.starts_with(kMark) ? kMark + Text{text} : Text{text};
   switch (encoding) {
     case Encoding::kCp932:
       return ToCp932(text);
     case Encoding::kUtf8:
     case Encoding::kUtf8WithMark:
-      return ToUtf8(text);
+      return ToUtf8(marked);
     case Encoding::kUtf16Little:
     case Encoding::kUtf16Big:
-      return ToUtf16(text, encoding == Encoding::kUtf16Big);
+      return ToUtf16(marked, encoding == Encoding::kUtf16Big);
   }
   return {};
 }
@@ -309,8 +312,9 @@ bool IsLossless(const Line& line) {
 }
 
 // The lines' bytes in `encoding`. An old line keeps its own bytes, unless the file changes its
-// encoding: then only a damaged line does, where they read as before. A mark that a kept line
-// begins with is dropped where the line comes first, or the reader would take it for the file's.
+// encoding: then only a damaged line does, where they read as before. In a file without a mark of
+// its own, a mark that the first line begins with is dropped, or the reader would take it for the
+// file's; after the file's mark, the first line's own mark is read as any other line's is.
 std::vector<std::string> EncodeLines(std::span<const Piece> pieces, Encoding encoding,
                                      bool same_encoding) {
   std::vector<std::string> lines;
@@ -321,7 +325,7 @@ std::vector<std::string> EncodeLines(std::span<const Piece> pieces, Encoding enc
         (same_encoding || (!IsLossless(*old) && DecodeLine(old->bytes, true).text == old->text));
     lines.push_back(keeps_bytes ? old->bytes : Encode(piece.text, encoding));
   }
-  if (!IsUtf16(encoding) && !lines.empty() && lines.front().starts_with(kUtf8Mark)) {
+  if (MarkOf(encoding).empty() && !lines.empty() && lines.front().starts_with(kUtf8Mark)) {
     lines.front().erase(0, kUtf8Mark.size());
   }
   return lines;
@@ -334,28 +338,46 @@ std::string Joined(std::span<const std::string> lines, Encoding encoding) {
   return bytes;
 }
 
-// Whether the reader takes the file's bytes back as the pieces, from its first byte on.
-bool ReadsBack(std::string_view bytes, std::span<const Piece> pieces) {
-  return std::ranges::equal(Decode(bytes).lines, pieces, {}, &Line::text, &Piece::text);
+// The first of the pieces that the reader does not take back from the file's bytes, read from
+// their first byte on; null when every piece reads back, and no line is left over.
+const Piece* NotReadBack(std::string_view bytes, std::span<const Piece> pieces) {
+  const std::vector<Line> lines = Decode(bytes).lines;
+  for (size_t at = 0; at < pieces.size(); ++at) {
+    if (at >= lines.size() || lines[at].text != pieces[at].text) return &pieces[at];
+  }
+  return lines.size() > pieces.size() && !pieces.empty() ? &pieces.back() : nullptr;
 }
 
 // Writes the pieces in the old file's encoding, unless that cannot hold them or would read back as
-// something else; then in UTF-8 with a byte-order mark, which holds every character and reads back
-// as written. UTF-16 holds every character too, and reads back no worse than that would.
+// something else; then in UTF-8 with a byte-order mark, which holds every character. A line that no
+// file can hold, or that even so would not read back, is refused, and nothing is written.
 void Rewrite(FileSystem& files, TextView path, Encoding encoding, std::span<const Piece> pieces) {
+  for (const Piece& piece : pieces) {
+    if (piece.old == nullptr && HoldsLineBreak(piece.text)) {
+      throw LineBreakError(piece.text).WithFile(Text{path});
+    }
+  }
   const bool fits =
       encoding != Encoding::kCp932 || std::ranges::all_of(pieces, [](const Piece& piece) {
         return piece.old != nullptr || HasCp932Codes(piece.text);
       });
   if (fits) {
     const std::string bytes = Joined(EncodeLines(pieces, encoding, true), encoding);
-    if (IsUtf16(encoding) || ReadsBack(bytes, pieces)) {
+    if (NotReadBack(bytes, pieces) == nullptr) {
       ReplaceBytes(files, path, bytes);
       return;
     }
   }
   const Encoding marked = Encoding::kUtf8WithMark;
-  ReplaceBytes(files, path, Joined(EncodeLines(pieces, marked, encoding == marked), marked));
+  const std::string bytes = Joined(EncodeLines(pieces, marked, encoding == marked), marked);
+  if (const Piece* lost = NotReadBack(bytes, pieces)) {
+    throw Error(
+        kInvalidArgument,
+        u"次の文字列は、ファイルに書くと同じ文字に読み戻せないため保存出来ません。\r\n\r\n「" +
+            lost->text + u"」")
+        .WithFile(Text{path});
+  }
+  ReplaceBytes(files, path, bytes);
 }
 
 // New lines that read as old ones take those, in their order.
@@ -374,6 +396,14 @@ std::vector<Piece> Matched(std::span<const Text> lines, std::span<const Line* co
 }
 
 }  // namespace
+
+bool HoldsLineBreak(TextView text) { return text.find_first_of(u"\r\n") != TextView::npos; }
+
+Error LineBreakError(TextView text) {
+  const Text shown =
+      ReplaceAll(ReplaceAll(ReplaceAll(text, kCrLf, u"\n"), u"\r", u"\n"), u"\n", kCrLf);
+  return Error(kInvalidArgument, u"改行を含む文字列は保存出来ません。\r\n\r\n「" + shown + u"」");
+}
 
 Text JoinPath(TextView folder, TextView name) { return folder + u"\\" + name; }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/error.h"
 #include "runtime/file_replace.h"
 #include "runtime/system.h"
 #include "runtime/text.h"
@@ -14,13 +15,19 @@ namespace tarvelo {
 
 Text JoinPath(TextView folder, TextView name);
 
+// A line break can be no part of a line. The writers refuse a new line that holds one, with this
+// error, and write nothing; where such text comes from the user, tell them with it beforehand.
+bool HoldsLineBreak(TextView text);
+Error LineBreakError(TextView text);
+
 // Takes CR LF, CR or LF as the end of a line; the last line may lack one. Code page 932, UTF-8 with
 // or without a byte-order mark, UTF-16 with one, or lines of code page 932 and UTF-8 mixed.
 std::vector<Text> ReadLines(FileSystem& files, TextView path);
 
 // Each of these goes through a temporary file, so a failure leaves the old file as it was. A file
 // is written back in the encoding it was read in, and a new one in code page 932; either becomes
-// UTF-8 with a byte-order mark when code page 932 cannot hold a new line. Lines end in CR LF.
+// UTF-8 with a byte-order mark when code page 932 cannot hold a new line, or when the file would
+// not read back as the lines it is given. Lines end in CR LF.
 
 // Replaces the file with `lines`. A line that reads as one of the present file's lines is written
 // as that line's own bytes, so that bytes which the encoding leaves unused survive a rewrite that

@@ -53,6 +53,13 @@ void AddOrRefuse(forms::ListBox& list, std::vector<Entry>& table, const Checked<
   }
 }
 
+// The name ends its line in the file.
+bool AcceptsName(forms::TextBox& name) {
+  if (forms::AcceptsAsOneLine(name.Owner().GetDisplay(), name.Value(), u"エラー")) return true;
+  name.SetFocus();
+  return false;
+}
+
 void ShowDay(forms::TextBox& month, forms::TextBox& day, const std::optional<MonthDay>& date) {
   month.SetValue(date ? ZeroPadded(date->month, 2) : Text{});
   day.SetValue(date ? ZeroPadded(date->day, 2) : Text{});
@@ -100,7 +107,7 @@ void HolidayColor_SETTING::Command1_Click() {
   const EntryFields fields{&TUKI, &HI};
   TypedPublicHoliday typed{{TUKI.Value(), HI.Value()}, std::nullopt, Text1.Value()};
   if (const auto refusal = CheckNumbers(typed.date)) return Refuse(GetDisplay(), *refusal, fields);
-  if (Combo1.Index() == forms::kNoItem) return;
+  if (Combo1.Index() == forms::kNoItem || !AcceptsName(Text1)) return;
   if (Combo1.Index() != kFixedDateItem) typed.weekday = Combo1.Index();
   AddOrRefuse(List1, SaijituTable, CheckEntry(typed, SaijituTable, session_.system.Today().Year()),
               fields);
@@ -109,6 +116,7 @@ void HolidayColor_SETTING::Command1_Click() {
 void HolidayColor_SETTING::Command4_Click() {
   const TypedSpecialLeave typed{
       {TUKI_1.Value(), HI_1.Value()}, {TUKI_2.Value(), HI_2.Value()}, Text2.Value()};
+  if (!AcceptsName(Text2)) return;
   AddOrRefuse(List2, TokukyuTable, CheckEntry(typed, TokukyuTable, session_.system.Today().Year()),
               {&TUKI_1, &HI_1, &TUKI_2, &HI_2});
 }

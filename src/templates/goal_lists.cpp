@@ -33,7 +33,9 @@ void GoalLists::Fill(const std::vector<Text>& goals) {
 void GoalLists::AskForNew() {
   const auto goal =
       First().Owner().GetDisplay().InputBox(u"安全衛生目標を入力して下さい。", u"新規追加");
-  if (!goal || goal->empty()) return;
+  if (!goal || goal->empty() || !forms::AcceptsAsOneLine(First().Owner().GetDisplay(), *goal)) {
+    return;
+  }
   for (forms::ListBox* list : lists_) list->Add(*goal);
 }
 

@@ -6,6 +6,7 @@
 #include "core/session.h"
 #include "runtime/convert.h"
 #include "runtime/scope.h"
+#include "runtime/text_file.h"
 #include "sheets/holiday_dialog.h"
 
 namespace tarvelo {
@@ -82,6 +83,13 @@ bool TemplateDialog::入力チェック(const Field& field) {
 }
 
 bool TemplateDialog::DATA_CHEAK() {
+  // Each field is one line of the file.
+  for (forms::TextBox& box : Text1) {
+    if (HoldsLineBreak(box.Value())) {
+      TurnTo(box);
+      return forms::AcceptsAsOneLine(GetDisplay(), box.Value(), u"エラー");
+    }
+  }
   for (const Check check : {Check::kDate, Check::kStartDate, Check::kNumber}) {
     for (const Field& field : fields_) {
       if (field.check != check || field.complaint.empty() || Passes(field)) continue;

@@ -115,7 +115,8 @@ void TreeForm::TreeForm_Rinji_Write() {
     session_.display.Message(u"「\\」、「#」、「|」の文字が混じる文字列は保存出来ません。",
                              u"注意");
   } else {
-    const Text phrase = Utility_NewLine_To_BR(typed);
+    // A lone CR, as pasted from some programs, is a line break like the others.
+    const Text phrase = ReplaceAll(Utility_NewLine_To_BR(typed), u"\r", u"<BR>");
     KeepTemporaryInput(phrase);
     Deliver(phrase);
   }

@@ -91,7 +91,7 @@ void TreeForm::StoreListedPhrases() {
 
 // Tells the user when the file could not hold a name or a phrase.
 bool TreeForm::Accepts(TextView text) {
-  if (!HasRefusedCharacter(text)) return true;
+  if (!HasRefusedCharacter(text)) return forms::AcceptsAsOneLine(session_.display, text);
   session_.display.Message(u"「\\」、「#」、「|」の記号は使用出来ません。", u"注意");
   return false;
 }

@@ -43,6 +43,11 @@ inline forms::MessageRequest CommaRefusal() {
   return Said(u"「,」の文字は使用出来ません。", u"注意");
 }
 
+// The line breaks of `text` are shown as CR LF.
+inline forms::MessageRequest LineBreakRefusal(TextView text) {
+  return Said(u"改行を含む文字列は保存出来ません。\r\n\r\n「" + text + u"」", u"注意");
+}
+
 class AttributesFixture : public Fixture {
  protected:
   using Fixture::Fixture;

@@ -134,19 +134,24 @@ TEST_F(PresetEditorTest, EnterSavesFromAFieldWithoutAUseForIt) {
 
 TEST_F(PresetEditorTest, RefusesWhatTheFileCannotHold) {
   const Text row = Edit(kFullPreset, [&] {
-    for (const TextView name : {u"a,b", u"#1"}) {
+    for (const TextView name : {u"a,b", u"#1", u"a\nb"}) {
       user::Fill(F<TextBox>(1), name);
       user::Click(editor.Command1);
     }
     user::Fill(F<TextBox>(1), u"");
     user::Fill(F<ComboBox>(48), u"1,2階");
     user::Click(editor.Command1);
+    // A typed layer goes to the layer file as the field is left, and is turned away there first.
+    user::Fill(F<ComboBox>(48), u"2\r階");
+    user::Press(editor, forms::kKeyEnter);
+    user::Click(editor.Command1);
     EXPECT_EQ(loaded.ZokuseiTable[1].Format(), kFullPreset);
     user::Choose(F<ComboBox>(48), u"仮設");
   });
-  EXPECT_THAT(
-      display.messages,
-      ElementsAre(CommaRefusal(), Said(u"「#」の文字は使用出来ません。", u"注意"), CommaRefusal()));
+  EXPECT_THAT(display.messages,
+              ElementsAre(CommaRefusal(), Said(u"「#」の文字は使用出来ません。", u"注意"),
+                          LineBreakRefusal(u"a\r\nb"), CommaRefusal(), LineBreakRefusal(u"2\r\n階"),
+                          LineBreakRefusal(u"2\r\n階")));
   EXPECT_EQ(row, Saved({{1, u""}, {48, u"仮設"}}));
 }
 

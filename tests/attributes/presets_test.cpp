@@ -150,6 +150,23 @@ TEST_F(PresetsTest, RegisteringAppendsTheSettingsWithTheToolbarsLayer) {
   EXPECT_THAT(reloads, ElementsAre(true));
 }
 
+// Neither the name nor a setting that the user gave by hand may break the record's line.
+TEST_F(PresetsTest, RegisteringTurnsALineBreakAway) {
+  PutDataFile(kPresetFile, Lines({kFullPreset}));
+  display.AnswerInput(u"新\n規");
+  display.AnswerInput(u"新規");
+  Register();
+  const Text registered = DataFile(kPresetFile);
+  EXPECT_TRUE(registered.starts_with(Lines({kFullPreset}) + u"新規,")) << ToUtf8(registered);
+
+  // No name is asked for.
+  services.toolbar.CurrentLayer = [] { return u"1階\r2階"; };
+  Register();
+  EXPECT_EQ(DataFile(kPresetFile), registered);
+  EXPECT_THAT(display.messages,
+              ElementsAre(LineBreakRefusal(u"新\r\n規"), LineBreakRefusal(u"1階\r\n2階")));
+}
+
 TEST_F(PresetsTest, RegisteringTakesDefaultsForMissingAndDamagedSettings) {
   SaveSetting(session, keys::LineWeight, u"太い");
   display.AnswerInput(u"既定");

@@ -70,6 +70,18 @@ Workbench.OnWindow "LayerForm", "ReadLayers"
 commands.Layer_Show
 Workbench.Expect shown, "ﾃｽﾄ|画層1|画層2|ﾚｲﾔｰ1", "the layers after the move"
 
+' After the file's mark, a line that begins with a mark of its own and U+FEFF, which the dialog
+' passes over as no layer. Saved, it keeps its marks and stays no layer.
+joined = "EFBBBFEFBBBFEFBBBF312CE9B797E5A4960D0A312CE794BBE5B1A4310D0A"
+Workbench.PutFile layerFile, joined
+Workbench.OnWindow "LayerForm", "ReadLayers"
+commands.Layer_Show
+Workbench.Expect shown, "画層1", "the layers beside a line that is none"
+Workbench.Expect Workbench.FileBytes(layerFile), joined, "the saved layers"
+Workbench.OnWindow "LayerForm", "ReadLayers"
+commands.Layer_Show
+Workbench.Expect shown, "画層1", "the layers saved beside it"
+
 ' The public holidays 建国記念の日, 昭和の日, 元旦 (the joined line), ﾜｲﾔｰ and 文化の日; a day is
 ' added, and the calendar saves its days in order.
 Workbench.PutFile folder & "\祭日設定.ini", _

@@ -1,6 +1,8 @@
 // Character widths, encodings and data files.
 #include "runtime/text.h"
 
+#include <functional>
+
 #include "runtime/cp932.h"
 #include "runtime/text_file.h"
 #include "support/expect.h"
@@ -241,6 +243,69 @@ TEST_F(TextFile, ARewriteChangesNoOtherLine) {
   WriteLines(files, path, read);
   EXPECT_EQ(ReadLines(files, path), read);
   EXPECT_FALSE(files.Peek(path).starts_with("\xFF\xFE"));
+}
+
+// No file can hold a line break inside a line: every writer refuses it, names the text, and leaves
+// the file as it was.
+TEST_F(TextFile, RefusesANewLineWithALineBreak) {
+  const std::string old_file = ToCp932(u"1,画層1\r\n");
+  const auto is_layer = [](TextView line) { return line.size() >= 2 && line[1] == u','; };
+  const std::vector<Text> broken_lf{u"1,画層1", u"1,A\nB"};
+  const std::vector<Text> broken_cr{u"1,A\rB"};
+  const std::vector<Text> broken_crlf{u"1,A\r\nB"};
+  const std::function<void()> writes[] = {
+      [&] { WriteLines(files, path, broken_lf); },
+      [&] { AppendLines(files, path, broken_cr); },
+      [&] { RewriteLines(files, path, broken_crlf, is_layer, PassedOver::kInTheirPlace); },
+  };
+  for (const auto& write : writes) {
+    files.Put(path, old_file);
+    const std::optional<Error> failure = CarryOn(write);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->Number(), kInvalidArgument);
+    EXPECT_EQ(failure->Description(), u"改行を含む文字列は保存出来ません。\r\n\r\n「1,A\r\nB」");
+    EXPECT_EQ(failure->File(), path);
+    EXPECT_EQ(files.Peek(path), old_file);
+  }
+  // Half a pair of surrogates, which only UTF-16 holds, is no line that a code page 932 file or
+  // UTF-8 can give back.
+  const std::vector<Text> half{u"1,a\xD842"};
+  EXPECT_EQ(ErrorOf([&] { AppendLines(files, path, half); }), kInvalidArgument);
+  EXPECT_EQ(files.Peek(path), old_file);
+}
+
+// A line that begins with a mark of its own and U+FEFF is passed over by a reader that looks for a
+// comma in the second place. Kept, or moved to the top, it must not turn into a line of data.
+TEST_F(TextFile, AKeptLineReadsBackWhereverItGoes) {
+  const auto is_layer = [](TextView line) { return line.size() >= 2 && line[1] == u','; };
+  const std::string passed_over = kUtf8Mark + kUtf8Mark + ToUtf8(u"1,鷗外");
+  files.Put(path, kUtf8Mark + ToUtf8(u"1,画層1\r\n") + passed_over + "\r\n");
+  EXPECT_THAT(ReadLines(files, path), ElementsAre(u"1,画層1", u"\uFEFF1,鷗外"));
+  RewriteLines(files, path, {}, is_layer, PassedOver::kInTheirPlace);
+  EXPECT_EQ(files.Peek(path), kUtf8Mark + passed_over + "\r\n");
+  EXPECT_THAT(ReadLines(files, path), ElementsAre(u"\uFEFF1,鷗外"));
+
+  // The same line, joined into a file without a mark and then moved to the top.
+  files.Put(path, ToCp932(u"1,画層1\r\n") + passed_over + "\r\n");
+  std::vector<Text> read = ReadLines(files, path);
+  ASSERT_EQ(read.size(), 2U);
+  std::swap(read[0], read[1]);
+  WriteLines(files, path, read);
+  EXPECT_EQ(ReadLines(files, path), read);
+
+  // A new line that begins with U+FEFF, in each kind of file.
+  const std::string kinds[] = {ToCp932(u"1,画層\r\n"), ToUtf8(u"1,画層\r\n"),
+                               kUtf8Mark + ToUtf8(u"1,画層\r\n"),
+                               "\xFF\xFE" + Utf16Bytes(u"1,画層\r\n", false)};
+  const std::vector<Text> added{u"\uFEFF1,a", u"1,b"};
+  for (const std::string& kind : kinds) {
+    files.Put(path, kind);
+    AppendLines(files, path, added);
+    EXPECT_THAT(ReadLines(files, path), ElementsAre(u"1,画層", added[0], added[1]))
+        << testing::PrintToString(kind);
+    WriteLines(files, path, std::vector<Text>{added[0]});
+    EXPECT_THAT(ReadLines(files, path), ElementsAre(added[0])) << testing::PrintToString(kind);
+  }
 }
 
 // "copy a+b" ends a file with one Ctrl+Z byte, which leaves UTF-16 a byte too long.

@@ -14,6 +14,8 @@ using testing::IsEmpty;
 
 constexpr TextView kBadMonth = u"月データが不正です。";
 constexpr TextView kBadDay = u"日データが不正です。";
+// A name is the end of its line in the file, so it cannot hold a line break.
+constexpr TextView kBrokenName = u"改行を含む文字列は保存出来ません。\r\n\r\n「夏\r\n休」";
 
 class HolidayDialog : public Fixture {
  protected:
@@ -224,6 +226,10 @@ TEST_F(HolidayDialog, BadPublicHolidaysAreRefused) {
       TypeHoliday(month, day, kind);
       ExpectRefused(dialog.Command1, message, field);
     }
+    TypeHoliday(u"8", u"11", u"日付");
+    user::Fill(dialog.Text1, u"夏\n休");
+    ExpectRefused(dialog.Command1, kBrokenName, &dialog.Text1);
+    user::Fill(dialog.Text1, u"");
     EXPECT_EQ(dialog.List1.Count(), 16);
     // Next year is a leap year now.
     system.now = Date::FromYmd(2027, 1, 1);
@@ -250,6 +256,8 @@ TEST_F(HolidayDialog, SpecialLeaveIsCheckedAndAdded) {
       ExpectRefused(dialog.Command4, message, field);
     }
     TypeLeave({u"7", u"7", u"7", u"9"});
+    user::Fill(dialog.Text2, u"夏\r休");
+    ExpectRefused(dialog.Command4, kBrokenName, &dialog.Text2);
     user::Fill(dialog.Text2, u"夏");
     user::Click(dialog.Command4);
     EXPECT_EQ(dialog.HI_2.Value(), u"09");
