@@ -279,6 +279,14 @@ TEST_F(HolidayDialog, ALineAddedMeanwhileStays) {
     });
     EXPECT_EQ(DataFile(u"祭日設定.ini"), expected);
   }
+
+  // The same on the weekend page, where a week that the other program took away stays away.
+  PutDataFile(u"土日設定.ini", u"0067\n0087\n0041\n");
+  Work(0, [&] {
+    PutDataFile(u"土日設定.ini", u"0067\n0041\n0051 メモ\n");
+    user::Click(dialog.Check1[1]);
+  });
+  EXPECT_EQ(DataFile(u"土日設定.ini"), u"0057\r\n0067\r\n0041\r\n0051 メモ\r\n");
   EXPECT_THAT(display.messages, IsEmpty());
 }
 
