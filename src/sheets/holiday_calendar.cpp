@@ -1,6 +1,8 @@
 // The holiday calendar as values, and the lines in which its three files hold it.
 #include "sheets/holiday_calendar.h"
 
+#include <algorithm>
+
 #include "runtime/convert.h"
 
 namespace tarvelo {
@@ -124,6 +126,73 @@ void AppendWeekendRules(const Weeks& weeks, int weekday, std::vector<Text>& line
   }
 }
 
+// A line of the weekend file, with its rule if it has one.
+struct RuleLine {
+  Text text;
+  std::optional<WeekendRule> rule;
+  bool gone = false;
+
+  bool IsOf(bool saturday) const { return rule && rule->saturday == saturday; }
+  bool Holds(int week) const {
+    return rule->week == PublicHoliday::kEveryWeek || rule->week == week;
+  }
+};
+
+// Marks gone each line of the day that holds a week no longer chosen, and says which rules the
+// day needs anew: the weeks newly chosen, and those that lost their line so, which no line still
+// holds. A week that another program took away meanwhile stays away unless it was chosen here.
+std::vector<WeekendRule> TakeUnchosenWeeks(std::vector<RuleLine>& lines, bool saturday,
+                                           const Weeks& before, const Weeks& after) {
+  Weeks held{};
+  Weeks still_held{};
+  for (RuleLine& line : lines) {
+    if (!line.IsOf(saturday)) continue;
+    for (int week = 1; week <= kWeeksPerMonth; ++week) {
+      const bool dropped = before[week - 1] && !after[week - 1];
+      line.gone = line.gone || (dropped && line.Holds(week));
+    }
+    for (int week = 1; week <= kWeeksPerMonth; ++week) {
+      if (!line.Holds(week)) continue;
+      held[week - 1] = true;
+      still_held[week - 1] = still_held[week - 1] || !line.gone;
+    }
+  }
+  Weeks wanted{};
+  for (int week = 1; week <= kWeeksPerMonth; ++week) {
+    const bool chosen_here = after[week - 1] && !before[week - 1];
+    wanted[week - 1] = after[week - 1] && !still_held[week - 1] && (chosen_here || held[week - 1]);
+  }
+  if (wanted == kAllWeeks) return {{saturday, PublicHoliday::kEveryWeek}};
+  std::vector<WeekendRule> rules;
+  for (int week = 1; week <= kWeeksPerMonth; ++week) {
+    if (wanted[week - 1]) rules.push_back({saturday, week});
+  }
+  return rules;
+}
+
+// Before the first line of its day for a later week, or else after the last one of its day, or
+// else after the last Saturday for a Sunday, or else before the first rule or at the end.
+size_t PlaceOf(const std::vector<RuleLine>& lines, const WeekendRule& rule) {
+  const auto after_last = [&](auto&& test) -> std::optional<size_t> {
+    const auto last = std::ranges::find_if(lines.rbegin(), lines.rend(), test);
+    if (last == lines.rend()) return std::nullopt;
+    return static_cast<size_t>(lines.rend() - last);
+  };
+  const auto later = std::ranges::find_if(lines, [&](const RuleLine& line) {
+    return line.IsOf(rule.saturday) && line.rule->week > rule.week;
+  });
+  if (later != lines.end()) return static_cast<size_t>(later - lines.begin());
+  if (auto at = after_last([&](const RuleLine& line) { return line.IsOf(rule.saturday); })) {
+    return *at;
+  }
+  if (!rule.saturday) {
+    if (auto at = after_last([](const RuleLine& line) { return line.IsOf(true); })) return *at;
+  }
+  return static_cast<size_t>(
+      std::ranges::find_if(lines, [](const RuleLine& line) { return line.rule.has_value(); }) -
+      lines.begin());
+}
+
 }  // namespace
 
 int WeekOfMonth_Get(Date date) { return (date.Day() - 1) / 7 + 1; }
@@ -175,17 +244,26 @@ std::vector<Text> WeekendRuleLines(const Weekends& weekends) {
   return lines;
 }
 
-std::vector<Text> WeekendRuleLines(const Weekends& weekends, std::span<const Text> present) {
-  std::vector<Text> lines;
-  for (Text& rule_line : WeekendRuleLines(weekends)) {
-    const std::optional<WeekendRule> rule = ParseWeekendLine(rule_line);
-    const size_t before = lines.size();
-    for (const Text& line : present) {
-      if (ParseWeekendLine(line) == rule) lines.push_back(line);
+std::optional<std::vector<Text>> WeekendRuleLines(std::span<const Text> present,
+                                                  const Weekends& opened, const Weekends& chosen) {
+  if (opened == chosen) return std::nullopt;
+  std::vector<RuleLine> lines;
+  for (const Text& text : present) lines.push_back({text, ParseWeekendLine(text)});
+  for (const bool saturday : {true, false}) {
+    const auto weeks = [saturday](const Weekends& weekends) {
+      return saturday ? weekends.SaturdayWeeks : weekends.SundayWeeks;
+    };
+    for (const WeekendRule& rule :
+         TakeUnchosenWeeks(lines, saturday, weeks(opened), weeks(chosen))) {
+      lines.insert(lines.begin() + static_cast<ptrdiff_t>(PlaceOf(lines, rule)),
+                   {WeekdayCode(0, rule.week, saturday ? kSaturdayNumber : kSundayNumber), rule});
     }
-    if (lines.size() == before) lines.push_back(std::move(rule_line));
   }
-  return lines;
+  std::vector<Text> kept;
+  for (RuleLine& line : lines) {
+    if (!line.gone) kept.push_back(std::move(line.text));
+  }
+  return kept;
 }
 
 Text FileLine(const PublicHoliday& holiday) {

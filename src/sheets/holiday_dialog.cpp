@@ -98,7 +98,8 @@ void HolidayColor_SETTING::Design() {
 }
 
 void HolidayColor_SETTING::OnLoad() {
-  const HolidayCalendar calendar = Holiday_INI_Load(session_);
+  opened_ = Holiday_INI_Load(session_);
+  const HolidayCalendar& calendar = opened_;
   HolidayLoading = true;
   for (const HolidayKind kind : kHolidayKinds) {
     BUTTON_Color_Setting(kind);
@@ -153,9 +154,11 @@ void HolidayColor_SETTING::Command3_Click() {
   const auto save = [&](const auto& step) {
     if (auto failure = CarryOn(step)) failures.push_back(std::move(*failure));
   };
-  save([&] { DONICHI_DATA_SAVE(session_, {TickedWeeks(Check1), TickedWeeks(Check2)}); });
-  save([&] { SAIJITU_DATA_SAVE(session_, SaijituTable); });
-  save([&] { TOKUKYU_DATA_SAVE(session_, TokukyuTable); });
+  save([&] {
+    DONICHI_DATA_SAVE(session_, opened_.weekends, {TickedWeeks(Check1), TickedWeeks(Check2)});
+  });
+  save([&] { SAIJITU_DATA_SAVE(session_, opened_.PublicHolidayTable, SaijituTable); });
+  save([&] { TOKUKYU_DATA_SAVE(session_, opened_.SpecialLeaveTable, TokukyuTable); });
   // The settings fail together, if at all, and are told once.
   FirstError settings;
   settings.CarryOn([&] { BaseSet_FTC(session_, Check3.Value() ? 1 : 0); });

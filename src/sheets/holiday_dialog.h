@@ -113,6 +113,8 @@ class HolidayColor_SETTING : public forms::Form {
 
   Session& session_;
   bool HolidayLoading = false;
+  // The calendar as the files held it when the dialog opened: closing writes what changed since.
+  HolidayCalendar opened_;
   // Row for row what List1 and List2 show.
   std::vector<PublicHoliday> SaijituTable;
   std::vector<SpecialLeave> TokukyuTable;

@@ -9,7 +9,9 @@
 
 #include "core/folders.h"
 #include "core/session.h"
+#include "runtime/error.h"
 #include "runtime/text_file.h"
+#include "sheets/holiday_entries.h"
 
 namespace tarvelo {
 namespace {
@@ -58,12 +60,32 @@ constexpr HolidayFile kPublicHolidayFile{u"祭日設定.ini", kDefaultPublicHoli
 constexpr HolidayFile kSpecialLeaveFile{u"特休設定.ini", kDefaultSpecialLeave,
                                         EntryLineKey<SpecialLeave, ParseSpecialLeave>};
 
+// A failure names the file and says whether it was the reading or the writing that failed, since
+// a file held open by another program refuses either with the same number.
+template <class Step>
+auto Naming(const Text& path, TextView failed, Step&& step) {
+  try {
+    return step();
+  } catch (...) {
+    const Error failure = CurrentError();
+    throw Error(failure.Number(), Text{failed})
+        .WithFile(failure.File().empty() ? path : failure.File());
+  }
+}
+
+bool Exists(Session& session, const HolidayFile& file) {
+  return session.system.Files().FileExists(DataFilePath(session, file.name));
+}
+
 std::vector<Text> Read(Session& session, const HolidayFile& file) {
-  return ReadLines(session.system.Files(), DataFilePath(session, file.name));
+  const Text path = DataFilePath(session, file.name);
+  return Naming(path, u"読み込みできません。",
+                [&] { return ReadLines(session.system.Files(), path); });
 }
 
 void Write(Session& session, const HolidayFile& file, std::span<const Text> lines) {
-  WriteLines(session.system.Files(), DataFilePath(session, file.name), lines);
+  const Text path = DataFilePath(session, file.name);
+  Naming(path, u"書き込みできません。", [&] { WriteLines(session.system.Files(), path, lines); });
 }
 
 // The file's lines once its entries are `entries`, given in the calendar's order, or nothing when
@@ -143,24 +165,74 @@ std::optional<std::vector<Text>> Merged(std::span<const Text> present,
   return lines;
 }
 
-// Writes the file only where its entries have changed, and a missing one in any case. An empty list
-// is stored as one empty line.
-void WriteEntries(Session& session, const HolidayFile& file, std::span<const Text> entries,
-                  bool as_list) {
-  std::optional<std::vector<Text>> lines{std::in_place, entries.begin(), entries.end()};
-  if (session.system.Files().FileExists(DataFilePath(session, file.name))) {
-    lines = Merged(Read(session, file), entries, file);
-  }
-  if (!lines) return;
-  if (as_list && lines->empty()) lines->emplace_back();
-  Write(session, file, *lines);
+// Writes the lines of a list, where an empty list is one empty line.
+void WriteList(Session& session, const HolidayFile& file, std::vector<Text> lines) {
+  if (lines.empty()) lines.emplace_back();
+  Write(session, file, lines);
 }
 
 template <class Entry>
-void WriteList(Session& session, const HolidayFile& file, std::span<const Entry> entries) {
-  std::vector<Text> lines;
-  for (const Entry& entry : entries) lines.push_back(FileLine(entry));
-  WriteEntries(session, file, lines, true);
+std::map<Text, int> CountByLine(std::span<const Entry> entries) {
+  std::map<Text, int> counts;
+  for (const Entry& entry : entries) ++counts[FileLine(entry)];
+  return counts;
+}
+
+template <class Entry>
+int CountOf(const std::map<Text, int>& counts, const Entry& entry) {
+  const auto found = counts.find(FileLine(entry));
+  return found == counts.end() ? 0 : found->second;
+}
+
+// The entries that the file should hold once the user's changes, from `opened` to `listed` (in
+// the calendar's order), are made to those that it holds now. An entry the user added is there at
+// least as often as in the list, one the user took away at most as often, and every other entry
+// as often as the file has it now, so that another program's entries stay. Those come in the
+// calendar's order.
+template <class Entry>
+std::vector<Entry> WithTheUsersChanges(std::span<const Entry> present,
+                                       std::span<const Entry> opened,
+                                       std::span<const Entry> listed) {
+  const std::map<Text, int> now = CountByLine(present);
+  const std::map<Text, int> before = CountByLine(opened);
+  const std::map<Text, int> after = CountByLine(listed);
+  const auto wanted = [&](const Entry& entry) {
+    const int in_file = CountOf(now, entry);
+    const int in_list = CountOf(after, entry);
+    const int at_opening = CountOf(before, entry);
+    if (in_list > at_opening) return std::max(in_file, in_list);
+    if (in_list < at_opening) return std::min(in_file, in_list);
+    return in_file;
+  };
+  std::vector<Entry> entries;
+  std::map<Text, int> taken;
+  for (const Entry& entry : listed) {
+    if (taken[FileLine(entry)]++ < wanted(entry)) entries.push_back(entry);
+  }
+  for (const Entry& entry : present) {
+    if (taken[FileLine(entry)]++ >= wanted(entry)) continue;
+    const auto next = std::ranges::upper_bound(entries, ListRow(entry), {},
+                                               [](const Entry& in) { return ListRow(in); });
+    entries.insert(next, entry);
+  }
+  return entries;
+}
+
+template <class Entry>
+void SaveList(Session& session, const HolidayFile& file, std::span<const Entry> opened,
+              std::span<const Entry> listed, std::vector<Entry> (*parse)(std::span<const Text>)) {
+  const auto lines_of = [](std::span<const Entry> entries) {
+    std::vector<Text> lines;
+    for (const Entry& entry : entries) lines.push_back(FileLine(entry));
+    return lines;
+  };
+  if (!Exists(session, file)) return WriteList(session, file, lines_of(listed));
+  if (CountByLine(opened) == CountByLine(listed)) return;
+  const std::vector<Text> present = Read(session, file);
+  const std::vector<Entry> entries = WithTheUsersChanges<Entry>(parse(present), opened, listed);
+  if (auto lines = Merged(present, lines_of(entries), file)) {
+    WriteList(session, file, std::move(*lines));
+  }
 }
 
 void Holiday_INI_Default_Create(Session& session) {
@@ -179,20 +251,22 @@ HolidayCalendar Holiday_INI_Load(Session& session) {
           ParseSpecialLeave(Read(session, kSpecialLeaveFile))};
 }
 
-void DONICHI_DATA_SAVE(Session& session, const Weekends& weekends) {
-  const bool exists = session.system.Files().FileExists(DataFilePath(session, kWeekendFile.name));
-  const std::vector<Text> present = exists ? Read(session, kWeekendFile) : std::vector<Text>{};
-  // Lines that repeat a rule, or that a wider one covers, stay while the rules do.
-  if (exists && ParseWeekends(present) == weekends) return;
-  WriteEntries(session, kWeekendFile, WeekendRuleLines(weekends, present), false);
+void DONICHI_DATA_SAVE(Session& session, const Weekends& opened, const Weekends& chosen) {
+  if (!Exists(session, kWeekendFile)) return Write(session, kWeekendFile, WeekendRuleLines(chosen));
+  if (opened == chosen) return;
+  const std::vector<Text> present = Read(session, kWeekendFile);
+  const auto lines = WeekendRuleLines(present, opened, chosen);
+  if (lines && *lines != present) Write(session, kWeekendFile, *lines);
 }
 
-void SAIJITU_DATA_SAVE(Session& session, std::span<const PublicHoliday> holidays) {
-  WriteList(session, kPublicHolidayFile, holidays);
+void SAIJITU_DATA_SAVE(Session& session, std::span<const PublicHoliday> opened,
+                       std::span<const PublicHoliday> holidays) {
+  SaveList(session, kPublicHolidayFile, opened, holidays, ParsePublicHolidays);
 }
 
-void TOKUKYU_DATA_SAVE(Session& session, std::span<const SpecialLeave> leave) {
-  WriteList(session, kSpecialLeaveFile, leave);
+void TOKUKYU_DATA_SAVE(Session& session, std::span<const SpecialLeave> opened,
+                       std::span<const SpecialLeave> leave) {
+  SaveList(session, kSpecialLeaveFile, opened, leave, ParseSpecialLeave);
 }
 
 }  // namespace tarvelo

@@ -59,6 +59,8 @@ class HolidayDialog : public Fixture {
   Dialog& dialog = session.The<Dialog>();
 };
 
+// The weeks that stay keep their lines, and those that come get their own; a Sunday's line for
+// every week gives way to the weeks that stay.
 TEST_F(HolidayDialog, FiveTickedWeeksBecomeEveryWeek) {
   Work(0, [&] {
     EXPECT_TRUE(dialog.Check2[0].Value());
@@ -70,11 +72,11 @@ TEST_F(HolidayDialog, FiveTickedWeeksBecomeEveryWeek) {
     user::Click(dialog.Check2[5]);
     user::Click(dialog.Check2[1]);
   });
-  EXPECT_EQ(DataFile(u"土日設定.ini"), u"0047\r\n0051\r\n0091\r\n");
+  EXPECT_EQ(DataFile(u"土日設定.ini"), u"0057\r\n0067\r\n0077\r\n0087\r\n0097\r\n0051\r\n0091\r\n");
 }
 
 // A rule that stays keeps its whole line and its place, and with them whatever the user wrote
-// after the rule.
+// after the rule. A new week takes the place of the line that held it before.
 TEST_F(HolidayDialog, WeekendLinesKeepWhatFollowsTheirRule) {
   PutDataFile(u"土日設定.ini",
               u"0041      毎週日曜\r\n0067 第２土曜\r\nメモ\r\n0087\t第４\r\n0097x\r\n");
@@ -85,7 +87,46 @@ TEST_F(HolidayDialog, WeekendLinesKeepWhatFollowsTheirRule) {
     user::Click(dialog.Check2[0]);
     user::Click(dialog.Check2[2]);
   });
-  EXPECT_EQ(DataFile(u"土日設定.ini"), u"メモ\r\n0077\r\n0087\t第４\r\n0097x\r\n0061\r\n");
+  EXPECT_EQ(DataFile(u"土日設定.ini"), u"0061\r\nメモ\r\n0077\r\n0087\t第４\r\n0097x\r\n");
+}
+
+// A week ticked or unticked on one page brings or takes its own lines only: the other day's
+// lines, notes and comments keep their bytes and their places.
+TEST_F(HolidayDialog, ATickedWeekKeepsTheOtherLines) {
+  const std::pair<TextView, TextView> cases[] = {
+      {u"; 土曜は第2・第4\n0067 第2土曜\n0087 第4土曜\n; 日曜は毎週（週ごとに書く）\n0051 第1日曜\n"
+       u"0061 第2日曜\n0071 第3日曜\n0081 第4日曜\n0091 第5日曜\n",
+       u"; 土曜は第2・第4\r\n0057\r\n0067 第2土曜\r\n0087 第4土曜\r\n; "
+       u"日曜は毎週（週ごとに書く）\r\n"
+       u"0051 第1日曜\r\n0061 第2日曜\r\n0071 第3日曜\r\n0081 第4日曜\r\n0091 第5日曜\r\n"},
+      {u"0041 毎週日曜\n0061 第2日曜（念のため）\n0067 第2土曜\n",
+       u"0041 毎週日曜\r\n0061 第2日曜（念のため）\r\n0057\r\n0067 第2土曜\r\n"}};
+  for (const auto& [written, expected] : cases) {
+    SCOPED_TRACE(ToUtf8(written));
+    PutDataFile(u"土日設定.ini", written);
+    Work(0, [&] { user::Click(dialog.Check1[1]); });
+    EXPECT_EQ(system.files.Peek(DataPath(u"土日設定.ini")), ToCp932(expected));
+  }
+  EXPECT_THAT(display.messages, IsEmpty());
+}
+
+// A week that is no longer ticked takes every line that holds it, and a line for every week gives
+// way to one line for each week that stays.
+TEST_F(HolidayDialog, AnUntickedWeekTakesItsLinesAndLeavesTheOthers) {
+  PutDataFile(u"土日設定.ini", u"; 週末\n0047 毎週土曜\n0041 毎週日曜\n0061 第2日曜\n");
+  Work(0, [&] {
+    user::Click(dialog.Check1[0]);
+    for (const int week : {1, 3}) user::Click(dialog.Check1[week]);
+    user::Choose(dialog.SSTab1, 1);
+    user::Click(dialog.Check2[0]);
+    user::Click(dialog.Check2[5]);
+  });
+  EXPECT_EQ(DataFile(u"土日設定.ini"), u"; 週末\r\n0057\r\n0077\r\n0091\r\n");
+
+  // Every week of a day that no line holds yet is one line.
+  PutDataFile(u"土日設定.ini", u"0067\n");
+  Work(1, [&] { user::Click(dialog.Check2[0]); });
+  EXPECT_EQ(DataFile(u"土日設定.ini"), u"0067\r\n0041\r\n");
 }
 
 TEST_F(HolidayDialog, AColourIsReleasedByOneClickAndChosenByTheNext) {
@@ -207,6 +248,50 @@ TEST_F(HolidayDialog, AChangedFileKeepsTheLinesOfTheOtherDays) {
   EXPECT_EQ(DataFile(u"祭日設定.ini"), u"; 祝日一覧\r\n1231      大晦日\r\n");
 }
 
+// Another program adds a line while the calendar is open: the calendar's own changes are made to
+// the file as it is then, and the other program's line stays.
+TEST_F(HolidayDialog, ALineAddedMeanwhileStays) {
+  constexpr TextView kWritten = u"; 祝日\n0101      元旦\n0505      こどもの日\n";
+  constexpr TextView kAdded = u"0811      山の日\r\n";
+  const std::pair<std::function<void()>, Text> cases[] = {
+      {[] {}, kWritten + kAdded},
+      {[&] {
+         user::Choose(dialog.SSTab1, 3);
+         user::Click(dialog.Command5);
+       },
+       kWritten + kAdded},
+      {[&] {
+         TypeHoliday(u"11", u"3", u"日付");
+         user::Fill(dialog.Text1, u"文化の日");
+         user::Click(dialog.Command1);
+       },
+       u"; 祝日\r\n0101      元旦\r\n0505      こどもの日\r\n0811      山の日\r\n"
+       u"1103      文化の日\r\n"},
+      {[&] {
+         user::Choose(dialog.List1, 1);
+         user::Click(dialog.Command2);
+       },
+       u"; 祝日\r\n0101      元旦\r\n0811      山の日\r\n"}};
+  const Text path = DataPath(u"祭日設定.ini");
+  for (const auto& [work, expected] : cases) {
+    PutDataFile(u"祭日設定.ini", kWritten);
+    Work(2, [&] {
+      system.files.Put(path, system.files.Peek(path) + ToCp932(kAdded));
+      work();
+    });
+    EXPECT_EQ(DataFile(u"祭日設定.ini"), expected);
+  }
+
+  // The same on the weekend page, where a week that the other program took away stays away.
+  PutDataFile(u"土日設定.ini", u"0067\n0087\n0041\n");
+  Work(0, [&] {
+    PutDataFile(u"土日設定.ini", u"0067\n0041\n0051 メモ\n");
+    user::Click(dialog.Check1[1]);
+  });
+  EXPECT_EQ(DataFile(u"土日設定.ini"), u"0057\r\n0067\r\n0041\r\n0051 メモ\r\n");
+  EXPECT_THAT(display.messages, IsEmpty());
+}
+
 TEST_F(HolidayDialog, BadPublicHolidaysAreRefused) {
   const std::tuple<TextView, TextView, TextView, TextView, forms::TextBox*> cases[] = {
       {u"x", u"x", u"日付", kBadMonth, &dialog.TUKI},
@@ -317,6 +402,41 @@ TEST_F(HolidayDialog, ClosingLeadsBackToTheDialogThatOpenedIt) {
     EXPECT_EQ(session.NowMode, opener);
   }
   EXPECT_EQ(opened, "settings settings month week ");
+}
+
+// Another program holds the file open, which refuses reading and writing alike: the message names
+// the file and says that it was the reading that failed, at opening and at closing.
+TEST_F(HolidayDialog, AHeldFileIsNamedWithWhatFailed) {
+  display.expect_handler_errors = true;
+  const Text holidays = DataPath(u"祭日設定.ini");
+  const auto unreadable = [&](bool held) {
+    system.files.SetUnreadable(holidays, held);
+    system.files.SetReadOnly(holidays, held);
+  };
+  const forms::MessageRequest refused{u"読み込みできません。\r\n\r\n" + holidays, u"エラー",
+                                      forms::Buttons::kOk, forms::Icon::kError};
+  PutDataFile(u"祭日設定.ini", u"0101      元旦\r\n");
+  unreadable(true);
+  ShowHolidayCalendar(session);
+  EXPECT_THAT(display.messages, ElementsAre(refused));
+  unreadable(false);
+  display.messages.clear();
+
+  Work(2, [&] {
+    TypeHoliday(u"8", u"11", u"日付");
+    user::Fill(dialog.Text1, u"山の日");
+    user::Click(dialog.Command1);
+    user::Choose(dialog.SSTab1, 3);
+    TypeLeave({u"8", u"13", u"8", u"16"});
+    user::Fill(dialog.Text2, u"夏季休暇");
+    user::Click(dialog.Command4);
+    unreadable(true);
+  });
+  EXPECT_THAT(display.messages, ElementsAre(refused));
+  unreadable(false);
+  EXPECT_EQ(DataFile(u"祭日設定.ini"), u"0101      元旦\r\n");
+  EXPECT_EQ(DataFile(u"特休設定.ini"),
+            u"0707      創立記念日\r\n0813-0816 夏季休暇\r\n1228-0103 現場休暇\r\n");
 }
 
 TEST_F(HolidayDialog, FileErrorsAreShownAndNeitherTrapTheUserNorCostAFile) {
