@@ -106,6 +106,19 @@ bool HasOnlyLongSequences(std::string_view line) {
   });
 }
 
+constexpr TextView kJisBeyondCp932 =
+#include "runtime/jis_beyond_cp932.inc"
+    ;
+
+// Whether a Japanese character set has the character: code page 932, or the newer JIS set, which
+// adds kanji such as 剝, 塡, 頰 and 鷗, those of Extension A that family and shop names hold, such
+// as 㐂 and 㟢, and a few accented letters.
+bool IsJapaneseCharacter(char32_t character) {
+  if (character > 0xFFFF) return false;
+  const auto unit = static_cast<char16_t>(character);
+  return Cp932Code(unit) || std::ranges::binary_search(kJisBeyondCp932, unit);
+}
+
 // Blocks of characters that Japanese text does not use, but that code page 932's kanji and kana
 // make when their bytes are taken for UTF-8: the scripts from Samaritan to Mongolian, Greek
 // Extended, Glagolitic to Tifinagh, Bopomofo and Hangul letters, CJK Extension A and Yijing, Yi to
@@ -116,21 +129,30 @@ constexpr std::pair<char32_t, char32_t> kForeignBlocks[] = {
 };
 
 bool IsForeign(char32_t character) {
-  return std::ranges::any_of(kForeignBlocks, [&](const auto& block) {
-    return character >= block.first && character <= block.second;
-  });
+  return !IsJapaneseCharacter(character) &&
+         std::ranges::any_of(kForeignBlocks, [&](const auto& block) {
+           return character >= block.first && character <= block.second;
+         });
 }
 
-constexpr TextView kJisKanjiBeyondCp932 =
-#include "runtime/jis_kanji_beyond_cp932.inc"
-    ;
-
-// A kanji that no Japanese character set has, neither code page 932 nor the newer JIS set, of
-// which the everyday list's 剝, 塡 and 頰 and names' 鷗 are part.
+// A kanji that no Japanese character set has.
 bool IsKanjiBeyondJis(char32_t character) {
-  if (character < 0x4E00 || character > 0x9FFF) return false;
-  const auto kanji = static_cast<char16_t>(character);
-  return !Cp932Code(kanji) && !std::ranges::binary_search(kJisKanjiBeyondCp932, kanji);
+  return character >= 0x4E00 && character <= 0x9FFF && !IsJapaneseCharacter(character);
+}
+
+// A kanji of the unified blocks, Extension A included, or of the compatibility block.
+bool IsHan(char32_t character) {
+  return (character >= 0x3400 && character <= 0x4DBF) ||
+         (character >= 0x4E00 && character <= 0x9FFF) ||
+         (character >= 0xF900 && character <= 0xFAFF);
+}
+
+// What a word is made of: kanji, the letters of the foreign blocks, or anything else.
+enum class Script { kOther, kHan, kForeign };
+
+Script ScriptOf(char32_t character) {
+  if (IsHan(character)) return Script::kHan;
+  return IsForeign(character) ? Script::kForeign : Script::kOther;
 }
 
 // The character that a well-formed UTF-8 sequence begins with at `at`, and its length.
@@ -143,24 +165,47 @@ std::pair<char32_t, size_t> Utf8At(std::string_view bytes, size_t at) {
   return {character, size};
 }
 
-// Whether the UTF-8 reading of a line that can be read both ways is unlike Japanese: it holds a
-// character of a foreign block, or a kanji that no Japanese character set has followed by a lone
-// ASCII character that code page 932 reads as the second byte of a kanji or kana ("閾値" reads
-// "臒l").
+// Whether the UTF-8 reading of a line that can be read both ways is unlike Japanese, in the way
+// that an older version's words become when their bytes are taken for UTF-8: one stray character
+// among others, where a word of another script is a run of its letters. That is a character of a
+// foreign block in a line where no two letters of its script stand together ("縺れ込" reads "あꍞ",
+// where "สมชาย" and "हल न चल" are words), or a kanji that no Japanese character set has, after no
+// other kanji and before a lone ASCII character that code page 932 reads as the second byte of a
+// kanji or kana ("閾値" reads "臒l", where "测试A" is Chinese).
 bool IsUnlikeJapanese(std::string_view line) {
   std::vector<bool> second_byte(line.size());
   for (size_t at = 0; at + 1 < line.size(); ++at) {
     if (IsCp932Lead(line[at]) && IsCp932Trail(line[at + 1])) second_byte[++at] = true;
   }
-  char32_t before = 0;
+  struct Character {
+    char32_t code;
+    Script script;
+    size_t at;
+  };
+  std::vector<Character> characters;
   for (size_t at = 0; at < line.size();) {
-    const auto [character, size] = Utf8At(line, at);
-    if (IsForeign(character)) return true;
-    const bool lone =
-        size == 1 && (at + 1 == line.size() || static_cast<uint8_t>(line[at + 1]) >= 0x80);
-    if (lone && second_byte[at] && IsKanjiBeyondJis(before)) return true;
-    before = character;
+    const auto [code, size] = Utf8At(line, at);
+    characters.push_back({code, ScriptOf(code), at});
     at += size;
+  }
+  bool han_run = false;
+  bool foreign_run = false;
+  for (size_t i = 1; i < characters.size(); ++i) {
+    if (characters[i].script != characters[i - 1].script) continue;
+    han_run |= characters[i].script == Script::kHan;
+    foreign_run |= characters[i].script == Script::kForeign;
+  }
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const Character& character = characters[i];
+    if (IsForeign(character.code) && !(character.script == Script::kHan ? han_run : foreign_run)) {
+      return true;
+    }
+    const bool lone =
+        character.code < 0x80 && (i + 1 == characters.size() || characters[i + 1].code >= 0x80);
+    if (lone && second_byte[character.at] && i > 0 && IsKanjiBeyondJis(characters[i - 1].code) &&
+        (i == 1 || characters[i - 2].script != Script::kHan)) {
+      return true;
+    }
   }
   return false;
 }
