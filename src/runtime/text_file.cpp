@@ -147,12 +147,28 @@ bool IsHan(char32_t character) {
          (character >= 0xF900 && character <= 0xFAFF);
 }
 
-// What a word is made of: kanji, the letters of the foreign blocks, or anything else.
-enum class Script { kOther, kHan, kForeign };
+// Where each block of those ranges begins, from Samaritan, Mandaic and Syriac to the Arabic
+// presentation forms: the letters of one script lie in one block.
+constexpr char32_t kForeignBlockStarts[] = {
+    0x0800, 0x0840, 0x0860, 0x0870, 0x08A0, 0x0900, 0x0980, 0x0A00, 0x0A80, 0x0B00, 0x0B80, 0x0C00,
+    0x0C80, 0x0D00, 0x0D80, 0x0E00, 0x0E80, 0x0F00, 0x1000, 0x10A0, 0x1100, 0x1200, 0x1380, 0x13A0,
+    0x1400, 0x1680, 0x16A0, 0x1700, 0x1720, 0x1740, 0x1760, 0x1780, 0x1800, 0x18B0, 0x1900, 0x1950,
+    0x1980, 0x19E0, 0x1A00, 0x1A20, 0x1AB0, 0x1B00, 0x1B80, 0x1BC0, 0x1C00, 0x1C50, 0x1C80, 0x1C90,
+    0x1CC0, 0x1CD0, 0x1D00, 0x1D80, 0x1DC0, 0x1F00, 0x2C00, 0x2C60, 0x2C80, 0x2D00, 0x2D30, 0x2D80,
+    0x2DE0, 0x3100, 0x3130, 0x31A0, 0x31C0, 0x3400, 0x4DC0, 0xA000, 0xA490, 0xA4D0, 0xA500, 0xA640,
+    0xA6A0, 0xA700, 0xA720, 0xA800, 0xA830, 0xA840, 0xA880, 0xA8E0, 0xA900, 0xA930, 0xA960, 0xA980,
+    0xA9E0, 0xAA00, 0xAA60, 0xAA80, 0xAAE0, 0xAB00, 0xAB30, 0xAB70, 0xABC0, 0xAC00, 0xD7B0, 0xFB00,
+    0xFB50, 0xFE20, 0xFE50, 0xFE70};
+
+// What a word is made of: kanji, the letters of one foreign block, or anything else.
+enum class Script : size_t { kOther, kHan, kFirstForeign };
 
 Script ScriptOf(char32_t character) {
   if (IsHan(character)) return Script::kHan;
-  return IsForeign(character) ? Script::kForeign : Script::kOther;
+  if (!IsForeign(character)) return Script::kOther;
+  const auto block = std::ranges::upper_bound(kForeignBlockStarts, character);
+  return Script{static_cast<size_t>(Script::kFirstForeign) +
+                static_cast<size_t>(block - std::begin(kForeignBlockStarts))};
 }
 
 // The character that a well-formed UTF-8 sequence begins with at `at`, and its length.
@@ -167,11 +183,12 @@ std::pair<char32_t, size_t> Utf8At(std::string_view bytes, size_t at) {
 
 // Whether the UTF-8 reading of a line that can be read both ways is unlike Japanese, in the way
 // that an older version's words become when their bytes are taken for UTF-8: one stray character
-// among others, where a word of another script is a run of its letters. That is a character of a
-// foreign block in a line where no two letters of its script stand together ("縺れ込" reads "あꍞ",
-// where "สมชาย" and "हल न चल" are words), or a kanji that no Japanese character set has, after no
-// other kanji and before a lone ASCII character that code page 932 reads as the second byte of a
-// kanji or kana ("閾値" reads "臒l", where "测试A" is Chinese).
+// among others, where a word of another script is a run of its letters. That is a letter of a
+// foreign script in a line where no two of its letters stand together ("縺れ込" reads "あꍞ",
+// where "สมชาย" and "हल न चल" are words), or a kanji that no Japanese character set has, beside
+// no other kanji ("茫然" reads "䩑R"), or after none and before a lone ASCII character that code
+// page 932 reads as the second byte of a kanji or kana ("閾値" reads "臒l", where "测试A" is
+// Chinese).
 bool IsUnlikeJapanese(std::string_view line) {
   std::vector<bool> second_byte(line.size());
   for (size_t at = 0; at + 1 < line.size(); ++at) {
@@ -188,22 +205,32 @@ bool IsUnlikeJapanese(std::string_view line) {
     characters.push_back({code, ScriptOf(code), at});
     at += size;
   }
-  bool han_run = false;
-  bool foreign_run = false;
+  // Nothing stands before the first character or after the last, where `i` runs past either end.
+  const auto script_at = [&](size_t i) {
+    return i < characters.size() ? characters[i].script : Script::kOther;
+  };
+  // The foreign scripts of which the line has a word.
+  std::vector<Script> words;
   for (size_t i = 1; i < characters.size(); ++i) {
-    if (characters[i].script != characters[i - 1].script) continue;
-    han_run |= characters[i].script == Script::kHan;
-    foreign_run |= characters[i].script == Script::kForeign;
+    if (script_at(i) >= Script::kFirstForeign && script_at(i) == script_at(i - 1)) {
+      words.push_back(script_at(i));
+    }
   }
   for (size_t i = 0; i < characters.size(); ++i) {
     const Character& character = characters[i];
-    if (IsForeign(character.code) && !(character.script == Script::kHan ? han_run : foreign_run)) {
+    if (character.script == Script::kHan) {
+      if (IsForeign(character.code) && script_at(i - 1) != Script::kHan &&
+          script_at(i + 1) != Script::kHan) {
+        return true;
+      }
+    } else if (character.script >= Script::kFirstForeign &&
+               std::ranges::find(words, character.script) == words.end()) {
       return true;
     }
     const bool lone =
         character.code < 0x80 && (i + 1 == characters.size() || characters[i + 1].code >= 0x80);
     if (lone && second_byte[character.at] && i > 0 && IsKanjiBeyondJis(characters[i - 1].code) &&
-        (i == 1 || characters[i - 2].script != Script::kHan)) {
+        script_at(i - 2) != Script::kHan) {
       return true;
     }
   }

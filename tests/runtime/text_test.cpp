@@ -88,8 +88,8 @@ TEST_F(TextFile, ReadsEachLineAsWhatItWasWrittenIn) {
 // ways too: Japanese, names of the newer JIS set, words of other scripts, and a decomposed Korean
 // word, whose bytes include the 0x80 that no Japanese set has.
 TEST_F(TextFile, ReadsAnOlderVersionsRareKanjiAsItWroteThem) {
-  const Text older[] = {u"茫然", u"閾値", u"眩惑", u"縺れ込",
-                        u"凜々", u"蝟集", u"癸卯", u"茫然,縺れ込"};
+  const Text older[] = {u"茫然", u"閾値", u"眩惑",        u"縺れ込",    u"凜々",
+                        u"蝟集", u"癸卯", u"茫然,縺れ込", u"縺れ込皓然"};
   const Text utf8[] = {u"㎥",      u"〜",           u"−",      u"剝",
                        u"𠮷",      u"剝離",         u"100㎥",  u"棟A",
                        u"容量l",   u"ビタミンA",    u"画層",   u"メモ 〜",
