@@ -146,8 +146,8 @@ bool IsStandardCp932Text(std::string_view bytes) {
   DecodeCp932(bytes, [&](int code, std::optional<char16_t> character) {
     const int lead = code >> 8;
     // Row 0x87 holds NEC's additions; from 0xEAA5 on come IBM's, their copies and user-defined
-    // codes.
-    standard &= character.has_value() && lead != 0x87 && code < 0xEAA5;
+    // codes. The single byte 0x80 is Windows' own, and none of those sets has it.
+    standard &= character.has_value() && code != 0x80 && lead != 0x87 && code < 0xEAA5;
   });
   return standard;
 }

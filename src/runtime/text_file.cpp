@@ -106,6 +106,19 @@ bool HasOnlyLongSequences(std::string_view line) {
   });
 }
 
+constexpr TextView kJisBeyondCp932 =
+#include "runtime/jis_beyond_cp932.inc"
+    ;
+
+// Whether a Japanese character set has the character: code page 932, or the newer JIS set, which
+// adds kanji such as 剝, 塡, 頰 and 鷗, those of Extension A that family and shop names hold, such
+// as 㐂 and 㟢, and a few accented letters.
+bool IsJapaneseCharacter(char32_t character) {
+  if (character > 0xFFFF) return false;
+  const auto unit = static_cast<char16_t>(character);
+  return Cp932Code(unit) || std::ranges::binary_search(kJisBeyondCp932, unit);
+}
+
 // Blocks of characters that Japanese text does not use, but that code page 932's kanji and kana
 // make when their bytes are taken for UTF-8: the scripts from Samaritan to Mongolian, Greek
 // Extended, Glagolitic to Tifinagh, Bopomofo and Hangul letters, CJK Extension A and Yijing, Yi to
@@ -116,21 +129,46 @@ constexpr std::pair<char32_t, char32_t> kForeignBlocks[] = {
 };
 
 bool IsForeign(char32_t character) {
-  return std::ranges::any_of(kForeignBlocks, [&](const auto& block) {
-    return character >= block.first && character <= block.second;
-  });
+  return !IsJapaneseCharacter(character) &&
+         std::ranges::any_of(kForeignBlocks, [&](const auto& block) {
+           return character >= block.first && character <= block.second;
+         });
 }
 
-constexpr TextView kJisKanjiBeyondCp932 =
-#include "runtime/jis_kanji_beyond_cp932.inc"
-    ;
-
-// A kanji that no Japanese character set has, neither code page 932 nor the newer JIS set, of
-// which the everyday list's 剝, 塡 and 頰 and names' 鷗 are part.
+// A kanji that no Japanese character set has.
 bool IsKanjiBeyondJis(char32_t character) {
-  if (character < 0x4E00 || character > 0x9FFF) return false;
-  const auto kanji = static_cast<char16_t>(character);
-  return !Cp932Code(kanji) && !std::ranges::binary_search(kJisKanjiBeyondCp932, kanji);
+  return character >= 0x4E00 && character <= 0x9FFF && !IsJapaneseCharacter(character);
+}
+
+// A kanji of the unified blocks, Extension A included, or of the compatibility block.
+bool IsHan(char32_t character) {
+  return (character >= 0x3400 && character <= 0x4DBF) ||
+         (character >= 0x4E00 && character <= 0x9FFF) ||
+         (character >= 0xF900 && character <= 0xFAFF);
+}
+
+// Where each block of those ranges begins, from Samaritan, Mandaic and Syriac to the Arabic
+// presentation forms: the letters of one script lie in one block.
+constexpr char32_t kForeignBlockStarts[] = {
+    0x0800, 0x0840, 0x0860, 0x0870, 0x08A0, 0x0900, 0x0980, 0x0A00, 0x0A80, 0x0B00, 0x0B80, 0x0C00,
+    0x0C80, 0x0D00, 0x0D80, 0x0E00, 0x0E80, 0x0F00, 0x1000, 0x10A0, 0x1100, 0x1200, 0x1380, 0x13A0,
+    0x1400, 0x1680, 0x16A0, 0x1700, 0x1720, 0x1740, 0x1760, 0x1780, 0x1800, 0x18B0, 0x1900, 0x1950,
+    0x1980, 0x19E0, 0x1A00, 0x1A20, 0x1AB0, 0x1B00, 0x1B80, 0x1BC0, 0x1C00, 0x1C50, 0x1C80, 0x1C90,
+    0x1CC0, 0x1CD0, 0x1D00, 0x1D80, 0x1DC0, 0x1F00, 0x2C00, 0x2C60, 0x2C80, 0x2D00, 0x2D30, 0x2D80,
+    0x2DE0, 0x3100, 0x3130, 0x31A0, 0x31C0, 0x3400, 0x4DC0, 0xA000, 0xA490, 0xA4D0, 0xA500, 0xA640,
+    0xA6A0, 0xA700, 0xA720, 0xA800, 0xA830, 0xA840, 0xA880, 0xA8E0, 0xA900, 0xA930, 0xA960, 0xA980,
+    0xA9E0, 0xAA00, 0xAA60, 0xAA80, 0xAAE0, 0xAB00, 0xAB30, 0xAB70, 0xABC0, 0xAC00, 0xD7B0, 0xFB00,
+    0xFB50, 0xFE20, 0xFE50, 0xFE70};
+
+// What a word is made of: kanji, the letters of one foreign block, or anything else.
+enum class Script : size_t { kOther, kHan, kFirstForeign };
+
+Script ScriptOf(char32_t character) {
+  if (IsHan(character)) return Script::kHan;
+  if (!IsForeign(character)) return Script::kOther;
+  const auto block = std::ranges::upper_bound(kForeignBlockStarts, character);
+  return Script{static_cast<size_t>(Script::kFirstForeign) +
+                static_cast<size_t>(block - std::begin(kForeignBlockStarts))};
 }
 
 // The character that a well-formed UTF-8 sequence begins with at `at`, and its length.
@@ -143,24 +181,58 @@ std::pair<char32_t, size_t> Utf8At(std::string_view bytes, size_t at) {
   return {character, size};
 }
 
-// Whether the UTF-8 reading of a line that can be read both ways is unlike Japanese: it holds a
-// character of a foreign block, or a kanji that no Japanese character set has followed by a lone
-// ASCII character that code page 932 reads as the second byte of a kanji or kana ("閾値" reads
-// "臒l").
+// Whether the UTF-8 reading of a line that can be read both ways is unlike Japanese, in the way
+// that an older version's words become when their bytes are taken for UTF-8: one stray character
+// among others, where a word of another script is a run of its letters. That is a letter of a
+// foreign script in a line where no two of its letters stand together ("縺れ込" reads "あꍞ",
+// where "สมชาย" and "हल न चल" are words), or a kanji that no Japanese character set has, beside
+// no other kanji ("茫然" reads "䩑R"), or after none and before a lone ASCII character that code
+// page 932 reads as the second byte of a kanji or kana ("閾値" reads "臒l", where "测试A" is
+// Chinese).
 bool IsUnlikeJapanese(std::string_view line) {
   std::vector<bool> second_byte(line.size());
   for (size_t at = 0; at + 1 < line.size(); ++at) {
     if (IsCp932Lead(line[at]) && IsCp932Trail(line[at + 1])) second_byte[++at] = true;
   }
-  char32_t before = 0;
+  struct Character {
+    char32_t code;
+    Script script;
+    size_t at;
+  };
+  std::vector<Character> characters;
   for (size_t at = 0; at < line.size();) {
-    const auto [character, size] = Utf8At(line, at);
-    if (IsForeign(character)) return true;
-    const bool lone =
-        size == 1 && (at + 1 == line.size() || static_cast<uint8_t>(line[at + 1]) >= 0x80);
-    if (lone && second_byte[at] && IsKanjiBeyondJis(before)) return true;
-    before = character;
+    const auto [code, size] = Utf8At(line, at);
+    characters.push_back({code, ScriptOf(code), at});
     at += size;
+  }
+  // Nothing stands before the first character or after the last, where `i` runs past either end.
+  const auto script_at = [&](size_t i) {
+    return i < characters.size() ? characters[i].script : Script::kOther;
+  };
+  // The foreign scripts of which the line has a word.
+  std::vector<Script> words;
+  for (size_t i = 1; i < characters.size(); ++i) {
+    if (script_at(i) >= Script::kFirstForeign && script_at(i) == script_at(i - 1)) {
+      words.push_back(script_at(i));
+    }
+  }
+  for (size_t i = 0; i < characters.size(); ++i) {
+    const Character& character = characters[i];
+    if (character.script == Script::kHan) {
+      if (IsForeign(character.code) && script_at(i - 1) != Script::kHan &&
+          script_at(i + 1) != Script::kHan) {
+        return true;
+      }
+    } else if (character.script >= Script::kFirstForeign &&
+               std::ranges::find(words, character.script) == words.end()) {
+      return true;
+    }
+    const bool lone =
+        character.code < 0x80 && (i + 1 == characters.size() || characters[i + 1].code >= 0x80);
+    if (lone && second_byte[character.at] && i > 0 && IsKanjiBeyondJis(characters[i - 1].code) &&
+        script_at(i - 2) != Script::kHan) {
+      return true;
+    }
   }
   return false;
 }

@@ -61,3 +61,13 @@ CheckRoundTrip "FF FE 31 00 2C 00 A5 33 64 5C 0D 00 0A 00", "㎥層", "UTF-16"
 CheckRoundTrip "FE FF 00 31 00 2C 33 A5 5C 64 00 0D 00 0A", "㎥層", "UTF-16, big-endian"
 ' Two files put together, the second in UTF-8 with its mark: "1,画層", "1,a".
 CheckRoundTrip "31 2C 89 E6 91 77 0D 0A EF BB BF 31 2C 61 0D 0A", "画層|a", "a mark between two files"
+' UTF-8 without a mark, every line of which code page 932 could also read: names with kanji of the
+' newer JIS set ("1,山㟢", "1,㐂寿司"), Thai and Hindi names, a Korean word decomposed (U+1100
+' U+1161) and Chinese.
+CheckRoundTrip "31 2C E5 B1 B1 E3 9F A2 0D 0A 31 2C E3 90 82 E5 AF BF E5 8F B8 0D 0A" & _
+    "31 2C E0 B8 AA E0 B8 A1 E0 B8 8A E0 B8 B2 E0 B8 A2 0D 0A 31 2C E0 A4 B0 E0 A4 BE E0 A4 AE 0D 0A" & _
+    "31 2C E1 84 80 E1 85 A1 0D 0A 31 2C E6 B5 8B E8 AF 95 41 0D 0A", _
+    "山㟢|㐂寿司|สมชาย|राम|가|测试A", "UTF-8 of other scripts"
+' An older version's "1,茫然", with "1,工事㐂-部" added in UTF-8.
+CheckRoundTrip "31 2C E4 A9 91 52 0D 0A 31 2C E5 B7 A5 E4 BA 8B E3 90 82 2D E9 83 A8 0D 0A", _
+    "茫然|工事㐂-部", "a line of the newer JIS set added to code page 932"

@@ -87,13 +87,18 @@ TEST_F(TextFile, ReadsEachLineAsWhatItWasWrittenIn) {
 
 // Words of an older version's files whose code page 932 is also well-formed UTF-8, of characters
 // that Japanese does not use ("閾値" would read "臒l"), and UTF-8 lines that could be read both
-// ways too.
+// ways too: Japanese, names of the newer JIS set, words of other scripts, and a decomposed Korean
+// word, whose bytes include the 0x80 that no Japanese set has.
 TEST_F(TextFile, ReadsAnOlderVersionsRareKanjiAsItWroteThem) {
-  const Text older[] = {u"茫然", u"閾値", u"眩惑", u"縺れ込", u"凜々", u"蝟集", u"癸卯"};
-  const Text utf8[] = {
-      u"㎥",    u"〜",        u"−",    u"剝",      u"𠮷",   u"剝離",     u"100㎥", u"棟A",
-      u"容量l", u"ビタミンA", u"画層", u"メモ 〜", u"A〜B", u"工区A〜C", u"A−B",   u"承知しました.",
-      u"鷗A"};
+  const Text older[] = {u"茫然", u"閾値", u"眩惑",        u"縺れ込",    u"凜々",
+                        u"蝟集", u"癸卯", u"茫然,縺れ込", u"縺れ込皓然"};
+  const Text utf8[] = {u"㎥",      u"〜",           u"−",      u"剝",
+                       u"𠮷",      u"剝離",         u"100㎥",  u"棟A",
+                       u"容量l",   u"ビタミンA",    u"画層",   u"メモ 〜",
+                       u"A〜B",    u"工区A〜C",     u"A−B",    u"承知しました.",
+                       u"鷗A",     u"山㟢",         u"㐂寿司", u"工事㐂-部",
+                       u"ὰ",       u"㐀",           u"สมชาย",  u"राम",
+                       u"हल न चल", u"\u1100\u1161", u"测试A",  u"问题Q"};
   std::string older_file;
   std::vector<Text> older_lines;
   for (const Text& word : older) {
