@@ -161,10 +161,10 @@ class RoutePlanner {
     const int64_t next_working = hung_by == LineEnd::kStart
                                      ? days.Nth(to, between + 1, 1)
                                      : days.Nth(int64_t{to} - 1, between, -1);
-    const int64_t days_off = days.Nth(far, 1, 1) - far;
-    if (days_off == 0) return Bounded(next_working);
-    // A shorter stretch of days off than the old one takes the far end to its beginning.
     const int64_t first_day_off = days.Nth(next_working - 1, 1, -1) + 1;
+    if (first_day_off == next_working) return Bounded(next_working);
+    // A shorter stretch of days off than the old one takes the far end to its beginning.
+    const int64_t days_off = days.Nth(far, 1, 1) - far;
     return Bounded(std::max(first_day_off, next_working - days_off));
   }
 
