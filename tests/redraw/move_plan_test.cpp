@@ -117,6 +117,7 @@ TEST(Routes, MoveOnlyAsFarAsTheirJointsAndKeepTheirEndsOnDaysOff) {
       {"joint on a weekend at its start, a week on", 12, 16, 3, 12, 26, u"L 5:26-5:30"},
       {"ends as a holiday begins, a week on", 14, 18, 5, 14, 28, u"L 5:28-5:32"},
       {"joint on a holiday at its end, a week on", 14, 18, 5, 18, 32, u"L 5:28-5:32"},
+      {"joint on a holiday at its start, a week on", 18, 22, 3, 18, 32, u"L 5:32-5:36"},
       {"starts on a holiday, a week on", 19, 22, 3, 22, 36, u"L 5:33-5:36"},
       {"ends late in a weekend, before a holiday", 6, 11, 5, 6, 14, u"L 5:14-5:18"},
   };
