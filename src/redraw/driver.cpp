@@ -99,6 +99,7 @@ class Redraw {
                            following == Following::kRoutes ? u"工程表作図範囲外ラインの削除 etc"
                                                            : u"作図範囲外の工程削除中",
                            errors_);
+    mover_.ReportEdges();
   }
 
  private:

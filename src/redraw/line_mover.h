@@ -1,6 +1,7 @@
 // Carrying out the planned moves on the sheet and in its history.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/progress_window.h"
@@ -27,9 +28,13 @@ class LineMover {
   // These end the work, in this order, whatever has failed before.
   void MoveNames(FirstError& errors);
   void DeletePushedOut(const NowMessage& progress, TextView message, FirstError& errors);
+  // Names the lines that were cut at the chart's edge, and those that were deleted.
+  void ReportEdges();
 
  private:
   void Redraw(const LineMove& move, Rireki_Row& line);
+  // As the user will know it. Taken before its name moves.
+  Text Described(const Rireki_Row& line) const;
 
   Session& session_;
   const Rireki_Sheet history_;
@@ -39,8 +44,11 @@ class LineMover {
   // The lines as they now stand, each with the way that its name has yet to go.
   std::vector<Rireki_Row> lines_;
   std::vector<AnchorMove> names_;
-  // The lines that were pushed out of the chart.
+  // The lines that were pushed out of the chart, and those of them that are gone.
   std::vector<Rireki_Row> DelQueue;
+  std::map<int32_t, Text> queued_by_row_;
+  std::vector<Text> deleted_;
+  std::vector<Text> cut_;
 };
 
 }  // namespace tarvelo

@@ -2,7 +2,6 @@
 #include "redraw/move_plan.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/zokusei_record.h"
 #include "runtime/error.h"
@@ -43,6 +42,13 @@ int32_t BendRowOnSheet(int32_t row, const ChartLimits& limits) {
 
 int32_t MiddleColumn(const LineCells& cells) { return (cells.start.column + cells.end.column) / 2; }
 
+// A line that the edges cut to nothing has no place left either.
+LineMove Settled(LineMove move) {
+  if (move.cells.start == move.cells.end) move.pushed_out = true;
+  if (move.pushed_out) move.cut = false;
+  return move;
+}
+
 LineMove Shifted(const Rireki_Row& line, Cell from, Cell to, const ChartLimits& limits) {
   const Hani_Range range = FilledIn(limits, limits.sheet_columns - 1);
   const auto row = [&](int32_t old) {
@@ -58,11 +64,13 @@ LineMove Shifted(const Rireki_Row& line, Cell from, Cell to, const ChartLimits& 
                         .bend = {BendRowOnSheet(row(bend.row), limits),
                                  Within(column(bend.column), 1, limits.sheet_columns)},
                         .end = AI_Hani_Clamp(end)};
-  return {.line = line,
-          .cells = cells,
-          .anchor = {row(line.anchor.row), MiddleColumn(cells)},
-          .pushed_out =
-              column(start.column) > range.last_column || column(end.column) < range.first_column};
+  return Settled({.line = line,
+                  .cells = cells,
+                  .anchor = {row(line.anchor.row), MiddleColumn(cells)},
+                  .pushed_out = column(start.column) > range.last_column ||
+                                column(end.column) < range.first_column,
+                  .cut = cells.start.column != column(start.column) ||
+                         cells.end.column != column(end.column)});
 }
 
 // The drawer leaves holidays out of a line's working days only where it dots them.
@@ -77,6 +85,36 @@ bool SkipsHolidays(const Rireki_Row& line) {
   return skips;
 }
 
+// Counts working columns. Off the sheet every column is one.
+class WorkingColumns {
+ public:
+  // Without `is_holiday` every column works.
+  WorkingColumns(int32_t sheet_columns, const std::function<bool(int32_t)>* is_holiday)
+      : columns_(sheet_columns), is_holiday_(is_holiday) {}
+
+  // The `count`-th working column from `column` on, that way, with `column` itself counted. `count`
+  // is at least 1.
+  int64_t Nth(int64_t column, int64_t count, int32_t step) const {
+    if (is_holiday_ == nullptr) return column + (count - 1) * step;
+    while (true) {
+      if (column < 1 || column > columns_) {
+        const bool towards_sheet = step > 0 ? column < 1 : column > columns_;
+        const int64_t before_sheet = step > 0 ? 1 - column : column - columns_;
+        if (!towards_sheet || count <= before_sheet) return column + (count - 1) * step;
+        column += before_sheet * step;
+        count -= before_sheet;
+        continue;
+      }
+      if (!(*is_holiday_)(static_cast<int32_t>(column)) && --count == 0) return column;
+      column += step;
+    }
+  }
+
+ private:
+  const int64_t columns_;
+  const std::function<bool(int32_t)>* const is_holiday_;
+};
+
 class RoutePlanner {
  public:
   RoutePlanner(const ChartLimits& limits, const std::function<bool(int32_t)>& is_holiday)
@@ -89,8 +127,11 @@ class RoutePlanner {
   // The line with one of its ends put at a cell.
   LineMove Route_Line_ReDraw(const Rireki_Row& line, LineEnd hung_by, Cell at) const {
     const LineCells& old = line.cells;
-    const Cell far{Follow(CellAt(old, Opposite(hung_by)).row, CellAt(old, hung_by).row, at.row),
-                   FarColumn(line, hung_by, at.column)};
+    const Cell joint = CellAt(old, hung_by);
+    if (at == joint) return {.line = line, .cells = old, .anchor = line.anchor};
+
+    const Cell far{Follow(CellAt(old, Opposite(hung_by)).row, joint.row, at.row),
+                   FarColumn(line, hung_by, joint.column, at.column)};
     const auto [start, end] = hung_by == LineEnd::kStart ? std::pair{at, far} : std::pair{far, at};
 
     const LineCells cells{
@@ -98,26 +139,33 @@ class RoutePlanner {
         .bend = Bend(line, start, end),
         .end = {Route_Row_Clamp(end.row), Route_Col_Clamp(end.column, LineEnd::kEnd)}};
     const int32_t anchor_row = Follow(line.anchor.row, old.bend.row, cells.bend.row);
-    return {.line = line,
-            .cells = cells,
-            .anchor = {Within(anchor_row, 1, limits_.sheet_rows), MiddleColumn(cells)},
-            .pushed_out = start.column > range_.last_column || end.column <= range_.first_column};
+    return Settled(
+        {.line = line,
+         .cells = cells,
+         .anchor = {Within(anchor_row, 1, limits_.sheet_rows), MiddleColumn(cells)},
+         .pushed_out = start.column > range_.last_column || end.column <= range_.first_column,
+         .cut = cells.start.column != start.column || cells.end.column != end.column});
   }
 
  private:
-  // Both end columns count among a line's working days.
-  int32_t FarColumn(const Rireki_Row& line, LineEnd hung_by, int32_t near) const {
-    const int32_t step = hung_by == LineEnd::kStart ? 1 : -1;
-    int64_t days_left = line.working_days.value_or(0);
-    int32_t column = near;
-    if (SkipsHolidays(line)) {
-      for (; days_left > 0 && std::abs(column) <= limits_.sheet_columns; column += step) {
-        // The drawer counted the end column without looking at it.
-        const bool is_end = hung_by == LineEnd::kEnd && column == near;
-        if (is_end || column == 0 || !is_holiday_(std::abs(column))) --days_left;
-      }
-    }
-    return Bounded(column + (days_left - 1) * step);
+  // Where the far end goes when the joint goes from one column to another. The line spans its
+  // working days from the joint on, and its far end stays as far before the next working column.
+  int32_t FarColumn(const Rireki_Row& line, LineEnd hung_by, int32_t from, int32_t to) const {
+    const int32_t far = CellAt(line.cells, Opposite(hung_by)).column;
+    // The drawer counts the end column as a working day, whatever it is.
+    const int64_t between = int64_t{line.working_days.value_or(0)} - 1;
+    // Without a working column between its ends the line keeps its width.
+    if (between <= 0) return Follow(far, from, to);
+
+    const WorkingColumns days{limits_.sheet_columns, SkipsHolidays(line) ? &is_holiday_ : nullptr};
+    const int64_t next_working = hung_by == LineEnd::kStart
+                                     ? days.Nth(to, between + 1, 1)
+                                     : days.Nth(int64_t{to} - 1, between, -1);
+    const int64_t first_day_off = days.Nth(next_working - 1, 1, -1) + 1;
+    if (first_day_off == next_working) return Bounded(next_working);
+    // A shorter stretch of days off than the old one takes the far end to its beginning.
+    const int64_t days_off = days.Nth(far, 1, 1) - far;
+    return Bounded(std::max(first_day_off, next_working - days_off));
   }
 
   Cell Bend(const Rireki_Row& line, Cell start, Cell end) const {

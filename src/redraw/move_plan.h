@@ -29,6 +29,8 @@ struct LineMove {
   Cell anchor;
   // It no longer has a place in the chart, and is to be deleted.
   bool pushed_out = false;
+  // It reached past an edge of the chart, and ends there.
+  bool cut = false;
   // The end of the replaced line that it follows.
   LineEnd follows = LineEnd::kStart;
   bool opens_route = false;
@@ -41,8 +43,9 @@ struct LineMove {
 std::vector<LineMove> AI_Line_Shift(std::span<const Rireki_Row> lines,
                                     const Replacement& replacement, const ChartLimits& limits);
 
-// Every line hangs on the line before it and keeps its working days. Only columns of the sheet are
-// asked about.
+// Every line hangs on the line before it and keeps its working days; its far end keeps its place
+// among the days off there. A line whose joint stays put stays as it is. Only columns of the sheet
+// are asked about.
 std::vector<LineMove> Route_ReDraw(std::span<const Rireki_Row> lines,
                                    const Replacement& replacement, const ChartLimits& limits,
                                    const std::function<bool(int32_t column)>& is_holiday);

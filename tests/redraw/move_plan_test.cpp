@@ -29,15 +29,22 @@ Replacement Replacing(Cell start, Cell end, Cell new_start, Cell new_end) {
 
 bool TenAndEleven(int32_t column) { return column == 10 || column == 11; }
 
-// Such as "B 5:8-5:12", or "B out".
+// Two days a column: weekends from 10 and from 24, and holidays from 18 and from 32.
+bool DaysOff(int32_t column) {
+  const int32_t in_week = (column - 10) % 14;
+  return column >= 10 && (in_week < 4 || in_week == 8 || in_week == 9);
+}
+
+// Such as "B 5:8-5:12", "B 5:8-5:31 cut" or "B out".
 std::vector<Text> Described(const std::vector<LineMove>& moves) {
   const auto cell = [](Cell c) { return ToText(c.row) + u":" + ToText(c.column); };
   std::vector<Text> texts;
   texts.reserve(moves.size());
   for (const LineMove& move : moves) {
-    texts.push_back(
-        move.line.group + u" " +
-        (move.pushed_out ? u"out" : cell(move.cells.start) + u"-" + cell(move.cells.end)));
+    texts.push_back(move.line.group + u" " +
+                    (move.pushed_out ? u"out"
+                                     : cell(move.cells.start) + u"-" + cell(move.cells.end) +
+                                           (move.cut ? u" cut" : u"")));
   }
   return texts;
 }
@@ -66,7 +73,7 @@ TEST(Shift, ClampsToTheChartAndDropsWhatLeavesIt) {
                           Line(u"C", {5, 12}, {19, 16}), Line(u"D", {19, 16}, {19, 18})};
   const Replacement wider = Replacing({5, 8}, {5, 12}, {5, 3}, {8, 28});
   EXPECT_THAT(Described(AI_Line_Shift(lines, wider, kChart)),
-              ElementsAre(u"A 5:2-5:3", u"B out", u"C 8:28-20:30", u"D out"));
+              ElementsAre(u"A 5:2-5:3 cut", u"B out", u"C 8:28-20:30 cut", u"D out"));
 
   const Replacement far_right = Replacing({5, 8}, {5, 12}, {5, 8}, {5, 300});
   EXPECT_THAT(Described(AI_Line_Shift(lines, far_right, {{0, 0, 0, 0}, 1048576, 16384})),
@@ -84,7 +91,7 @@ TEST(Routes, KeepWorkingDaysAcrossHolidays) {
       {Line(u"dashed", {5, 20}, {5, 23}, kDashed), {5, 2}, {5, 8}, u"dashed 5:8-5:11"},
       {Line(u"left", {3, 15}, {5, 18}), {6, 13}, {5, 20}, u"left 4:8-6:13"},
       {Line(u"to a holiday", {5, 15}, {5, 18}), {5, 10}, {5, 20}, u"to a holiday 5:7-5:10"},
-      {Line(u"over the edge", {5, 20}, {5, 26}), {5, 2}, {5, 28}, u"over the edge 5:28-5:31"},
+      {Line(u"over the edge", {5, 20}, {5, 26}), {5, 2}, {5, 28}, u"over the edge 5:28-5:31 cut"},
       {Line(u"beyond", {5, 20}, {5, 26}), {5, 2}, {5, 31}, u"beyond out"},
       {Line(u"before", {5, 15}, {5, 18}), {5, 2}, {5, 20}, u"before out"},
   };
@@ -92,6 +99,39 @@ TEST(Routes, KeepWorkingDaysAcrossHolidays) {
     const Replacement replacement = Replacing({5, 18}, {5, 20}, c.new_start, c.new_end);
     EXPECT_THAT(Described(Route_ReDraw({&c.line, 1}, replacement, kChart, TenAndEleven)),
                 ElementsAre(c.expected));
+  }
+}
+
+// In row 5, each line with as many working days as the drawer gives it.
+TEST(Routes, MoveOnlyAsFarAsTheirJointsAndKeepTheirEndsOnDaysOff) {
+  const struct {
+    const char* what;
+    int32_t start, end, working_days;
+    // The column of the replaced line's end that the line hangs on, before and after.
+    int32_t from, to;
+    TextView expected;
+  } cases[] = {
+      {"ends as a weekend begins, joint kept", 6, 10, 5, 6, 6, u"L 5:6-5:10"},
+      {"starts late in a weekend, joint kept", 13, 16, 3, 16, 16, u"L 5:13-5:16"},
+      {"lies on a weekend, joint a day on", 10, 13, 1, 13, 15, u"L 5:12-5:15"},
+      {"joint on a weekend at its start, a week on", 12, 16, 3, 12, 26, u"L 5:26-5:30"},
+      {"ends as a holiday begins, a week on", 14, 18, 5, 14, 28, u"L 5:28-5:32"},
+      {"joint on a holiday at its end, a week on", 14, 18, 5, 18, 32, u"L 5:28-5:32"},
+      {"joint on a holiday at its start, a week on", 18, 22, 3, 18, 32, u"L 5:32-5:36"},
+      {"starts on a holiday, a week on", 19, 22, 3, 22, 36, u"L 5:33-5:36"},
+      {"ends late in a weekend, before a holiday", 6, 11, 5, 6, 14, u"L 5:14-5:18"},
+  };
+  const ChartLimits chart{{3, 2, 20, 60}, 65536, 256};
+  for (const auto& c : cases) {
+    Rireki_Row line = Line(u"L", {5, c.start}, {5, c.end});
+    line.working_days = c.working_days;
+    // It hangs on the replaced line's start by its end, or on its end by its start.
+    const Replacement replacement = c.from == c.end
+                                        ? Replacing({5, c.from}, {5, 60}, {5, c.to}, {5, 60})
+                                        : Replacing({5, 2}, {5, c.from}, {5, 2}, {5, c.to});
+    EXPECT_THAT(Described(Route_ReDraw({&line, 1}, replacement, chart, DaysOff)),
+                ElementsAre(c.expected))
+        << c.what;
   }
 }
 
@@ -113,7 +153,7 @@ TEST(Routes, BearTheNumbersOfADamagedHistory) {
   line.cells.bend = line.anchor = {INT32_MIN, INT32_MAX};
   const auto moves =
       Route_ReDraw({&line, 1}, Replacing({5, 2}, {5, 4}, {5, 2}, {9, 6}), kChart, TenAndEleven);
-  EXPECT_THAT(Described(moves), ElementsAre(u"A 9:6-9:31"));
+  EXPECT_THAT(Described(moves), ElementsAre(u"A 9:6-9:31 cut"));
   EXPECT_EQ(moves[0].cells.bend.row, 1);
 }
 

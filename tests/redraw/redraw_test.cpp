@@ -184,11 +184,16 @@ TEST_F(Redraw, TheSingleModeMovesOnlyTheName) {
 TEST_F(Redraw, LinesPushedOutOfTheChartGoWithTheirNames) {
   OpenedHistory(session).SetChartRange({2, 2, 20, 14});
   session.WorkDaysMode = false;
+  // B's name is in a label.
+  const Text gone = u"作図範囲外に出た工程ラインを削除しました。\r\n図形番号:" +
+                    LineNamed(u"B").group + u"「B」\r\n図形番号:" + LineNamed(u"C").group +
+                    u"「C」";
   Mark(u"A");
   DrawReplacement({5, 3}, {5, 15});
   EXPECT_THAT(Described(), ElementsAre(u"apart 15:3-15:6", u"A 5:3-5:15"));
   EXPECT_EQ(host.ActiveSheet().shapes.Count(), 2);
   EXPECT_EQ(host.ActiveSheet().FilledCells(host.ActiveSheet().WholeSheet()).size(), 2U);
+  EXPECT_THAT(display.MessageTexts(), ElementsAre(gone));
 }
 
 TEST_F(Redraw, ADamagedChartRangeIsLiftedOnce) {
