@@ -140,16 +140,17 @@ struct RuleLine {
 
 // Marks gone each line of the day that holds a week no longer chosen, and says which rules the
 // day needs anew: the weeks newly chosen, and those that lost their line so, which no line still
-// holds. A week that another program took away meanwhile stays away unless it was chosen here.
+// holds. A week that another program took away meanwhile stays away unless it was chosen here,
+// and one that it added stays unless it was unticked here.
 std::vector<WeekendRule> TakeUnchosenWeeks(std::vector<RuleLine>& lines, bool saturday,
                                            const Weeks& before, const Weeks& after) {
+  const auto dropped = [&](int week) { return before[week - 1] && !after[week - 1]; };
   Weeks held{};
   Weeks still_held{};
   for (RuleLine& line : lines) {
     if (!line.IsOf(saturday)) continue;
     for (int week = 1; week <= kWeeksPerMonth; ++week) {
-      const bool dropped = before[week - 1] && !after[week - 1];
-      line.gone = line.gone || (dropped && line.Holds(week));
+      line.gone = line.gone || (dropped(week) && line.Holds(week));
     }
     for (int week = 1; week <= kWeeksPerMonth; ++week) {
       if (!line.Holds(week)) continue;
@@ -160,7 +161,7 @@ std::vector<WeekendRule> TakeUnchosenWeeks(std::vector<RuleLine>& lines, bool sa
   Weeks wanted{};
   for (int week = 1; week <= kWeeksPerMonth; ++week) {
     const bool chosen_here = after[week - 1] && !before[week - 1];
-    wanted[week - 1] = after[week - 1] && !still_held[week - 1] && (chosen_here || held[week - 1]);
+    wanted[week - 1] = !dropped(week) && !still_held[week - 1] && (chosen_here || held[week - 1]);
   }
   if (wanted == kAllWeeks) return {{saturday, PublicHoliday::kEveryWeek}};
   std::vector<WeekendRule> rules;

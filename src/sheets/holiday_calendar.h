@@ -78,8 +78,8 @@ std::vector<SpecialLeave> ParseSpecialLeave(std::span<const Text> lines);
 std::vector<Text> WeekendRuleLines(const Weekends& weekends);
 // The weekend file's `present` lines once the weeks have gone from `opened` to `chosen`, or
 // nothing where no week changed. Only the lines of the weeks that changed come or go: a week no
-// longer chosen takes every line that holds it, and a week newly chosen, or one that lost its line
-// that way, gets a line of its own. Every other line stays as it is, where it is.
+// longer chosen takes every line that holds it, and a week newly chosen, or another that lost its
+// line that way, gets a line of its own. Every other line stays as it is, where it is.
 std::optional<std::vector<Text>> WeekendRuleLines(std::span<const Text> present,
                                                   const Weekends& opened, const Weekends& chosen);
 Text FileLine(const PublicHoliday& holiday);

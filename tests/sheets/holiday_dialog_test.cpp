@@ -289,6 +289,13 @@ TEST_F(HolidayDialog, ALineAddedMeanwhileStays) {
     user::Click(dialog.Check1[1]);
   });
   EXPECT_EQ(DataFile(u"土日設定.ini"), u"0057\r\n0067\r\n0041\r\n0051 メモ\r\n");
+  // Weeks that it added stay too, also where their line holds a week that the user unticks.
+  PutDataFile(u"土日設定.ini", u"0067\n0087\n0041\n");
+  Work(0, [&] {
+    PutDataFile(u"土日設定.ini", u"; 土曜は毎週\n0047\n0041\n");
+    user::Click(dialog.Check1[2]);
+  });
+  EXPECT_EQ(DataFile(u"土日設定.ini"), u"; 土曜は毎週\r\n0057\r\n0077\r\n0087\r\n0097\r\n0041\r\n");
   EXPECT_THAT(display.messages, IsEmpty());
 }
 
