@@ -56,6 +56,9 @@ End Sub
 Private Sub GiveMenusBack()
     If MenusGivenBack Then Exit Sub
     AddInObject("Func").ShortCut_Dele
+    ' Should the count not be read, the next event takes the menus again all the same: taking them
+    ' anew where they are still in place only builds them once more.
+    MenusGivenBack = True
     MenusGivenBack = (Application.Workbooks.Count = 1)
 End Sub
 

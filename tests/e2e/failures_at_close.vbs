@@ -5,7 +5,7 @@
 Option Explicit
 Workbench.Include "common/drawing.vbs"
 Workbench.Include "common/menus.vbs"
-Dim excels, member, called, n, missed
+Dim excels, member, called, n, missed, book
 
 excels = MenusNow()
 StartWithOwnOptions
@@ -30,4 +30,28 @@ For Each member In Array("Application.OnKey", "Application.Workbooks", "Workbook
     Workbench.Expect OursInMenus(), AllThere, "after a new start"
   Loop Until missed
   Workbench.Assert n > 1, called & " is called as Excel closes"
+Next
+
+' The last workbook closes while Excel stays open, with a call failing meanwhile. The user goes on
+' with a new workbook, and has the add-in's menus again.
+Application.ActiveWorkbook.Close False
+For Each member In Array("Application.Workbooks", "Workbooks.Count", "")
+  called = member
+  n = 0
+  ' The first call of all is the closing itself.
+  If member = "" Then called = "any member": n = 1
+  Do
+    n = n + 1
+    Set book = Application.ActiveWorkbook
+    Workbench.FailCall n, member
+    book.Close False
+    missed = Workbench.FailurePending
+    Workbench.FailCall 0
+    Workbench.Expect Application.Workbooks.Count, 0
+    Application.Workbooks.Add
+    Workbench.Expect OursInMenus(), AllThere, _
+                     "in a new workbook once the last one has closed with call " & n & " of " & _
+                     called & " failing"
+    Workbench.Expect Workbench.Messages, "", "what is said as the last workbook closes"
+  Loop Until missed
 Next
