@@ -5,7 +5,7 @@
 Option Explicit
 Workbench.Include "common/drawing.vbs"
 Workbench.Include "common/menus.vbs"
-Dim excels, member, called, n, missed, book
+Dim excels, member, called, n, missed, book, choice, choices
 
 excels = MenusNow()
 StartWithOwnOptions
@@ -53,5 +53,30 @@ For Each member In Array("Application.Workbooks", "Workbooks.Count", "")
                      "in a new workbook once the last one has closed with call " & n & " of " & _
                      called & " failing"
     Workbench.Expect Workbench.Messages, "", "what is said as the last workbook closes"
+  Loop Until missed
+Next
+
+' Another workbook closes meanwhile: the menus stay as they are, and the next event does not build
+' them anew, which would set the redraw back to working days.
+Function WorkDaysChoice()
+  Set choices = Application.CommandBars("Shapes").Controls(4).Controls
+  WorkDaysChoice = choices.Item(1).FaceId & " " & choices.Item(2).FaceId
+End Function
+
+CreateObject("Tarvelo.Toolbar_Style").JitudouNO
+Application.Workbooks.Add
+choice = WorkDaysChoice()
+For Each member In Array("Application.Workbooks", "Workbooks.Count")
+  n = 0
+  Do
+    n = n + 1
+    Workbench.FailCall n, member
+    Application.ActiveWorkbook.Close False
+    missed = Workbench.FailurePending
+    Workbench.FailCall 0
+    Application.Workbooks.Add
+    Workbench.Expect WorkDaysChoice(), choice, _
+                     "once another workbook has closed with call " & n & " of " & member & " failing"
+    Workbench.Expect Workbench.Messages, "", "what is said as another workbook closes"
   Loop Until missed
 Next
