@@ -1,7 +1,7 @@
 ' A call of the closing macros that fails as Excel closes, with two workbooks open: Excel gets its
 ' own menus back all the same, and the user is not shown a macro's run-time error, since nothing
 ' can be done about it then. Each call of a member is made to fail in turn, and then each call of
-' any member.
+' any member. Then the same failures as a workbook closes while Excel stays open.
 Option Explicit
 Workbench.Include "common/drawing.vbs"
 Workbench.Include "common/menus.vbs"
