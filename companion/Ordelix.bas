@@ -56,6 +56,12 @@ End Sub
 Private Sub GiveMenusBack()
     If MenusGivenBack Then Exit Sub
     AddInObject("Func").ShortCut_Dele
+    ' A count that cannot be read is asked for once more, or the next event would not take the menus
+    ' again. Where it cannot be read at all, the library could not have read it either.
+    On Error Resume Next
+    MenusGivenBack = (Application.Workbooks.Count = 1)
+    If Err.Number = 0 Then Exit Sub
+    Err.Clear
     MenusGivenBack = (Application.Workbooks.Count = 1)
 End Sub
 
