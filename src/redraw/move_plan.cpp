@@ -154,18 +154,24 @@ class RoutePlanner {
     const int32_t far = CellAt(line.cells, Opposite(hung_by)).column;
     // The drawer counts the end column as a working day, whatever it is.
     const int64_t between = int64_t{line.working_days.value_or(0)} - 1;
-    // Without a working column between its ends the line keeps its width.
-    if (between <= 0) return Follow(far, from, to);
+    // An upright line stays upright.
+    if (between < 0 || (between == 0 && far == from)) return Follow(far, from, to);
 
     const WorkingColumns days{limits_.sheet_columns, SkipsHolidays(line) ? &is_holiday_ : nullptr};
-    const int64_t next_working = hung_by == LineEnd::kStart
-                                     ? days.Nth(to, between + 1, 1)
-                                     : days.Nth(int64_t{to} - 1, between, -1);
+    // A line that spans days off alone would start where it ends, but for them.
+    const int64_t next_working = hung_by == LineEnd::kStart ? days.Nth(to, between + 1, 1)
+                                 : between == 0             ? int64_t{to}
+                                                : days.Nth(int64_t{to} - 1, between, -1);
     const int64_t first_day_off = days.Nth(next_working - 1, 1, -1) + 1;
-    if (first_day_off == next_working) return Bounded(next_working);
-    // A shorter stretch of days off than the old one takes the far end to its beginning.
-    const int64_t days_off = days.Nth(far, 1, 1) - far;
-    return Bounded(std::max(first_day_off, next_working - days_off));
+    // A shorter stretch of days off than the old one takes the far end to its beginning. The old
+    // one is looked at only where there are days off now.
+    const int64_t placed =
+        first_day_off == next_working
+            ? next_working
+            : std::max(first_day_off, next_working - (days.Nth(far, 1, 1) - far));
+    // Without days off at its joint, such a line keeps its width rather than shrink to nothing.
+    const bool has_width = hung_by == LineEnd::kStart ? placed > to : placed < to;
+    return has_width ? Bounded(placed) : Follow(far, from, to);
   }
 
   Cell Bend(const Rireki_Row& line, Cell start, Cell end) const {

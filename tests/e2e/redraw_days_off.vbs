@@ -32,6 +32,21 @@ RedrawTheLast False
 Workbench.Expect Places(), "13:13-8:15 8:15-8:22 ", "B stays"
 Workbench.Expect Workbench.Messages, ""
 
+' A line from the weekend's Saturday to the Monday after spans no working day: its joint moves
+' within the weekend, and it still ends on the Monday, where the next line starts.
+NewChart "2028/7/18"
+DrawLine 13, 4, 14, 13, 10
+DrawLine 13, 10, 11, 8, 14
+DrawLine 8, 14, 9, 4, 20
+MarkRow 2
+DrawLine 13, 4, 14, 13, 12
+Workbench.Expect Places(), "13:12-8:14 8:14-4:20 13:4-13:12 ", "the next line stays"
+' And the next line's start, moved back into the weekend, takes the first line back where it was.
+MarkRow 3
+DrawLine 8, 12, 9, 4, 20
+Workbench.Expect Places(), "13:10-8:12 13:4-13:10 8:12-4:20 ", "the first line is back"
+Workbench.Expect Workbench.Messages, ""
+
 ' There the same columns hold working days.
 NewChart "2027/4/26"
 RedrawTheLast True

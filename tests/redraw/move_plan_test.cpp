@@ -120,6 +120,9 @@ TEST(Routes, MoveOnlyAsFarAsTheirJointsAndKeepTheirEndsOnDaysOff) {
       {"joint on a holiday at its start, a week on", 18, 22, 3, 18, 32, u"L 5:32-5:36"},
       {"starts on a holiday, a week on", 19, 22, 3, 22, 36, u"L 5:33-5:36"},
       {"ends late in a weekend, before a holiday", 6, 11, 5, 6, 14, u"L 5:14-5:18"},
+      {"spans a weekend alone, joint later in it", 10, 14, 1, 10, 12, u"L 5:12-5:14"},
+      {"spans a weekend alone, joint at its end into it", 10, 14, 1, 14, 12, u"L 5:10-5:12"},
+      {"spans a weekend alone, joint on a working day", 10, 14, 1, 10, 16, u"L 5:16-5:20"},
   };
   const ChartLimits chart{{3, 2, 20, 60}, 65536, 256};
   for (const auto& c : cases) {
