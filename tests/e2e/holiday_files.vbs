@@ -40,20 +40,25 @@ Sub LookAndClose(calendar)
   CloseCalendar calendar
 End Sub
 
-Sub AddHolidayAndLeave(calendar)
+' Adds a holiday, and a leave from 8/13 to 8/16.
+Sub AddDays(calendar, month, day, holiday, leave)
   calendar.Choose "SSTab1", "祝祭日"
-  calendar.Fill "TUKI", "8"
-  calendar.Fill "HI", "11"
+  calendar.Fill "TUKI", month
+  calendar.Fill "HI", day
   calendar.Choose "Combo1", "日付"
-  calendar.Fill "Text1", "山の日"
+  calendar.Fill "Text1", holiday
   calendar.Click "Command1"
   calendar.Choose "SSTab1", "特別休暇"
   calendar.Fill "TUKI_1", "8"
   calendar.Fill "HI_1", "13"
   calendar.Fill "TUKI_2", "8"
   calendar.Fill "HI_2", "16"
-  calendar.Fill "Text2", "夏季休暇"
+  calendar.Fill "Text2", leave
   calendar.Click "Command4"
+End Sub
+
+Sub AddHolidayAndLeave(calendar)
+  AddDays calendar, "8", "11", "山の日", "夏季休暇"
   CloseCalendar calendar
 End Sub
 
@@ -180,19 +185,7 @@ Sub HoldPublicHolidays()
 End Sub
 
 Sub AddThenHold(calendar)
-  calendar.Choose "SSTab1", "祝祭日"
-  calendar.Fill "TUKI", "7"
-  calendar.Fill "HI", "7"
-  calendar.Choose "Combo1", "日付"
-  calendar.Fill "Text1", "七夕"
-  calendar.Click "Command1"
-  calendar.Choose "SSTab1", "特別休暇"
-  calendar.Fill "TUKI_1", "8"
-  calendar.Fill "HI_1", "13"
-  calendar.Fill "TUKI_2", "8"
-  calendar.Fill "HI_2", "16"
-  calendar.Fill "Text2", "盆"
-  calendar.Click "Command4"
+  AddDays calendar, "7", "7", "七夕", "盆"
   HoldPublicHolidays
   CloseCalendar calendar
 End Sub
