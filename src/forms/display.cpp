@@ -67,8 +67,14 @@ CommandMenu::CommandMenu(Display& display)
     : display_(display), was_busy_(std::exchange(display.busy_, false)) {}
 
 bool AcceptsAsOneLine(Display& display, TextView text, TextView title) {
-  if (!HoldsLineBreak(text)) return true;
-  display.Message(LineBreakError(text).Description(), title);
+  std::optional<Error> refusal;
+  if (HoldsLineBreak(text)) {
+    refusal = LineBreakError(text);
+  } else if (HoldsHalfCharacter(text)) {
+    refusal = HalfCharacterError(text);
+  }
+  if (!refusal) return true;
+  display.Message(refusal->Description(), title);
   return false;
 }
 

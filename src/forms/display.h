@@ -148,8 +148,9 @@ class [[nodiscard]] CommandUnderWay {
   bool outermost_;
 };
 
-// A data file keeps each text on one line of its own. Tells the user when the text holds a line
-// break, which no file can keep, and says whether it holds none.
+// A data file keeps each text on one line of its own, as the characters it was given. Tells the
+// user when the text holds a line break or half of a character, which no file can keep that way,
+// and says whether it holds neither.
 bool AcceptsAsOneLine(Display& display, TextView text, TextView title = u"注意");
 
 // For a menu of Excel's that the command under way shows: the entry that the user chooses carries

@@ -443,6 +443,7 @@ void Rewrite(FileSystem& files, TextView path, Encoding encoding, std::span<cons
   const Encoding marked = Encoding::kUtf8WithMark;
   const std::string bytes = Joined(EncodeLines(pieces, marked, encoding == marked), marked);
   if (const Piece* lost = NotReadBack(bytes, pieces)) {
+    if (HoldsHalfCharacter(lost->text)) throw HalfCharacterError(lost->text).WithFile(Text{path});
     throw Error(
         kInvalidArgument,
         u"次の文字列は、ファイルに書くと同じ文字に読み戻せないため保存出来ません。\r\n\r\n「" +
@@ -467,14 +468,42 @@ std::vector<Piece> Matched(std::span<const Text> lines, std::span<const Line* co
   return pieces;
 }
 
+// The text with each half of a surrogate pair that stands alone put as 〓, the mark that Japanese
+// printing has long used for a character it cannot set, so that a message can show where it is.
+Text WithHalvesMarked(TextView text) {
+  const auto is_high = [](char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+  const auto is_low = [](char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+  Text marked;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (is_high(text[at]) && at + 1 < text.size() && is_low(text[at + 1])) {
+      marked += text.substr(at++, 2);
+    } else {
+      marked += is_high(text[at]) || is_low(text[at]) ? u'〓' : text[at];
+    }
+  }
+  return marked;
+}
+
+// The text as a message box can show it: each line break as CR LF, each half character marked.
+Text Shown(TextView text) {
+  return WithHalvesMarked(
+      ReplaceAll(ReplaceAll(ReplaceAll(text, kCrLf, u"\n"), u"\r", u"\n"), u"\n", kCrLf));
+}
+
 }  // namespace
 
 bool HoldsLineBreak(TextView text) { return text.find_first_of(u"\r\n") != TextView::npos; }
 
 Error LineBreakError(TextView text) {
-  const Text shown =
-      ReplaceAll(ReplaceAll(ReplaceAll(text, kCrLf, u"\n"), u"\r", u"\n"), u"\n", kCrLf);
-  return Error(kInvalidArgument, u"改行を含む文字列は保存出来ません。\r\n\r\n「" + shown + u"」");
+  return Error(kInvalidArgument,
+               u"改行を含む文字列は保存出来ません。\r\n\r\n「" + Shown(text) + u"」");
+}
+
+bool HoldsHalfCharacter(TextView text) { return WithHalvesMarked(text) != text; }
+
+Error HalfCharacterError(TextView text) {
+  return Error(kInvalidArgument, u"欠けた文字（〓の所）を含む文字列は保存出来ません。\r\n\r\n「" +
+                                     Shown(text) + u"」");
 }
 
 Text JoinPath(TextView folder, TextView name) { return folder + u"\\" + name; }

@@ -20,6 +20,12 @@ Text JoinPath(TextView folder, TextView name);
 bool HoldsLineBreak(TextView text);
 Error LineBreakError(TextView text);
 
+// Half of a surrogate pair, as Excel's LEFT can leave of a character beyond the basic plane, is no
+// character at all: a file in code page 932 or UTF-8 cannot keep it, and a message box cannot show
+// it. Its error marks where it stands; the writers give it for a new line that would lose one.
+bool HoldsHalfCharacter(TextView text);
+Error HalfCharacterError(TextView text);
+
 // Takes CR LF, CR or LF as the end of a line; the last line may lack one. Code page 932, UTF-8 with
 // or without a byte-order mark, UTF-16 with one, or lines of code page 932 and UTF-8 mixed.
 std::vector<Text> ReadLines(FileSystem& files, TextView path);

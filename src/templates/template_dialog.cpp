@@ -85,7 +85,7 @@ bool TemplateDialog::入力チェック(const Field& field) {
 bool TemplateDialog::DATA_CHEAK() {
   // Each field is one line of the file.
   for (forms::TextBox& box : Text1) {
-    if (HoldsLineBreak(box.Value())) {
+    if (HoldsLineBreak(box.Value()) || HoldsHalfCharacter(box.Value())) {
       TurnTo(box);
       return forms::AcceptsAsOneLine(GetDisplay(), box.Value(), u"エラー");
     }

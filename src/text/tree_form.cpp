@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "drawing/tags.h"
 #include "runtime/scope.h"
+#include "runtime/text_file.h"
 #include "text/phrase_file.h"
 #include "text/prompt_dialog.h"
 
@@ -114,6 +115,9 @@ void TreeForm::TreeForm_Rinji_Write() {
   } else if (HasRefusedCharacter(typed)) {
     session_.display.Message(u"「\\」、「#」、「|」の文字が混じる文字列は保存出来ません。",
                              u"注意");
+  } else if (HoldsHalfCharacter(typed)) {
+    // Unlike a line break, half a character cannot be written as a tag.
+    session_.display.Message(HalfCharacterError(typed).Description(), u"注意");
   } else {
     // A lone CR, as pasted from some programs, is a line break like the others.
     const Text phrase = ReplaceAll(Utility_NewLine_To_BR(typed), u"\r", u"<BR>");

@@ -48,6 +48,12 @@ inline forms::MessageRequest LineBreakRefusal(TextView text) {
   return Said(u"改行を含む文字列は保存出来ません。\r\n\r\n「" + text + u"」", u"注意");
 }
 
+// `shown` is the text as the message shows it, with 〓 for each half of a character.
+inline forms::MessageRequest HalfCharacterRefusal(TextView shown) {
+  return Said(u"欠けた文字（〓の所）を含む文字列は保存出来ません。\r\n\r\n「" + shown + u"」",
+              u"注意");
+}
+
 class AttributesFixture : public Fixture {
  protected:
   using Fixture::Fixture;

@@ -223,22 +223,26 @@ TEST_F(LayersTest, ANameThatTheListHoldsIsRefusedAndChangesNothing) {
   EXPECT_THAT(PresetLines(), ElementsAre(PresetLine({{48, u"画層２"}})));
 }
 
-// A pasted name can hold a line break, which the file cannot: it is turned away, and nothing
-// changes.
-TEST_F(LayersTest, ANameWithALineBreakIsTurnedAway) {
+// A pasted name can hold a line break or half of a character, which the file cannot keep: it is
+// turned away, and nothing changes.
+TEST_F(LayersTest, ANameWithALineBreakOrHalfACharacterIsTurnedAway) {
   PutDataFile(kPresetFile, Lines({PresetLine({{48, u"A"}})}));
   Draw({u"A"});
   InDialog([&] {
     display.AnswerInput(u"D\r\nE");
     user::Click(dialog.Command1);
     Rename(u"A", u"A\rB");
+    Rename(u"A",
+           u"\xDFB7"
+           u"A");
     EXPECT_EQ(dialog.ListLayer.Items(), (std::vector<Text>{u"A", u"B", u"C"}));
   });
   EXPECT_EQ(DataFile(kLayerFile), layer_file);
   EXPECT_THAT(PresetLines(), ElementsAre(PresetLine({{48, u"A"}})));
   EXPECT_THAT(LayersOfLines(), ElementsAre(u"A"));
   EXPECT_THAT(display.messages,
-              ElementsAre(LineBreakRefusal(u"D\r\nE"), LineBreakRefusal(u"A\r\nB")));
+              ElementsAre(LineBreakRefusal(u"D\r\nE"), LineBreakRefusal(u"A\r\nB"),
+                          HalfCharacterRefusal(u"〓A")));
 }
 
 // Code page 932 has no "㎥": both files take UTF-8 with a mark rather than a "?".

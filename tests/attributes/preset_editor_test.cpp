@@ -134,7 +134,7 @@ TEST_F(PresetEditorTest, EnterSavesFromAFieldWithoutAUseForIt) {
 
 TEST_F(PresetEditorTest, RefusesWhatTheFileCannotHold) {
   const Text row = Edit(kFullPreset, [&] {
-    for (const TextView name : {u"a,b", u"#1", u"a\nb"}) {
+    for (const TextView name : {u"a,b", u"#1", u"a\nb", u"a\xD842"}) {
       user::Fill(F<TextBox>(1), name);
       user::Click(editor.Command1);
     }
@@ -145,14 +145,19 @@ TEST_F(PresetEditorTest, RefusesWhatTheFileCannotHold) {
     user::Fill(F<ComboBox>(48), u"2\r階");
     user::Press(editor, forms::kKeyEnter);
     user::Click(editor.Command1);
+    user::Fill(F<ComboBox>(48), u"2\xDFB7階");
+    user::Press(editor, forms::kKeyEnter);
     EXPECT_EQ(loaded.ZokuseiTable[1].Format(), kFullPreset);
     user::Choose(F<ComboBox>(48), u"仮設");
   });
   EXPECT_THAT(display.messages,
               ElementsAre(CommaRefusal(), Said(u"「#」の文字は使用出来ません。", u"注意"),
-                          LineBreakRefusal(u"a\r\nb"), CommaRefusal(), LineBreakRefusal(u"2\r\n階"),
-                          LineBreakRefusal(u"2\r\n階")));
+                          LineBreakRefusal(u"a\r\nb"), HalfCharacterRefusal(u"a〓"), CommaRefusal(),
+                          LineBreakRefusal(u"2\r\n階"), LineBreakRefusal(u"2\r\n階"),
+                          HalfCharacterRefusal(u"2〓階")));
   EXPECT_EQ(row, Saved({{1, u""}, {48, u"仮設"}}));
+  // A comma is no trouble to the layer file: only that typed layer reached it.
+  EXPECT_EQ(DataFile(kLayerFile), Lines({u"1,仮設", u"0,非表示", u"1,躯体", u"1,1,2階"}));
 }
 
 TEST_F(PresetEditorTest, ANumberOutsideItsRangeHoldsTheFocusAgainstTheSaveButton) {

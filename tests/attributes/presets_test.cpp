@@ -150,8 +150,9 @@ TEST_F(PresetsTest, RegisteringAppendsTheSettingsWithTheToolbarsLayer) {
   EXPECT_THAT(reloads, ElementsAre(true));
 }
 
-// Neither the name nor a setting that the user gave by hand may break the record's line.
-TEST_F(PresetsTest, RegisteringTurnsALineBreakAway) {
+// Neither the name nor a setting that the user gave by hand may break the record's line, or hold
+// half of a character, which the file could not give back.
+TEST_F(PresetsTest, RegisteringTurnsALineBreakOrHalfACharacterAway) {
   PutDataFile(kPresetFile, Lines({kFullPreset}));
   display.AnswerInput(u"新\n規");
   display.AnswerInput(u"新規");
@@ -162,9 +163,12 @@ TEST_F(PresetsTest, RegisteringTurnsALineBreakAway) {
   // No name is asked for.
   services.toolbar.CurrentLayer = [] { return u"1階\r2階"; };
   Register();
+  services.toolbar.CurrentLayer = [] { return u"1階\xD842"; };
+  Register();
   EXPECT_EQ(DataFile(kPresetFile), registered);
   EXPECT_THAT(display.messages,
-              ElementsAre(LineBreakRefusal(u"新\r\n規"), LineBreakRefusal(u"1階\r\n2階")));
+              ElementsAre(LineBreakRefusal(u"新\r\n規"), LineBreakRefusal(u"1階\r\n2階"),
+                          HalfCharacterRefusal(u"1階〓")));
 }
 
 TEST_F(PresetsTest, RegisteringTakesDefaultsForMissingAndDamagedSettings) {

@@ -275,8 +275,30 @@ TEST_F(TextFile, RefusesANewLineWithALineBreak) {
   // Half a pair of surrogates, which only UTF-16 holds, is no line that a code page 932 file or
   // UTF-8 can give back.
   const std::vector<Text> half{u"1,a\xD842"};
-  EXPECT_EQ(ErrorOf([&] { AppendLines(files, path, half); }), kInvalidArgument);
+  const std::optional<Error> failure = CarryOn([&] { AppendLines(files, path, half); });
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->Number(), kInvalidArgument);
+  EXPECT_EQ(failure->Description(),
+            u"欠けた文字（〓の所）を含む文字列は保存出来ません。\r\n\r\n「1,a〓」");
+  EXPECT_EQ(failure->File(), path);
   EXPECT_EQ(files.Peek(path), old_file);
+}
+
+// A message box cannot show half of a character, so the refusal marks where each one stands.
+TEST(HalfCharacter, IsFoundAndMarkedWhereverItStands) {
+  const std::pair<TextView, TextView> cases[] = {
+      {u"前\xD842後", u"前〓後"},     {u"\xDFB7前", u"〓前"},           {u"\xDFB7\xD842", u"〓〓"},
+      {u"\xD842𠮷\xDFB7", u"〓𠮷〓"}, {u"\xD842\xD842\xDFB7", u"〓𠮷"}, {u"a\r\xD842", u"a\r\n〓"},
+  };
+  for (const auto& [text, shown] : cases) {
+    SCOPED_TRACE(ToUtf8(shown));
+    EXPECT_TRUE(HoldsHalfCharacter(text));
+    EXPECT_EQ(HalfCharacterError(text).Description(),
+              u"欠けた文字（〓の所）を含む文字列は保存出来ません。\r\n\r\n「" + shown + u"」");
+  }
+  for (const TextView whole : {u"", u"𠮷", u"前😀後", u"〓"}) {
+    EXPECT_FALSE(HoldsHalfCharacter(whole));
+  }
 }
 
 // A line that begins with a mark of its own and U+FEFF is passed over by a reader that looks for a

@@ -16,6 +16,9 @@ constexpr TextView kBadMonth = u"月データが不正です。";
 constexpr TextView kBadDay = u"日データが不正です。";
 // A name is the end of its line in the file, so it cannot hold a line break.
 constexpr TextView kBrokenName = u"改行を含む文字列は保存出来ません。\r\n\r\n「夏\r\n休」";
+// Nor half of a character, which the file could not give back.
+constexpr TextView kHalfName =
+    u"欠けた文字（〓の所）を含む文字列は保存出来ません。\r\n\r\n「夏〓」";
 
 class HolidayDialog : public Fixture {
  protected:
@@ -350,6 +353,8 @@ TEST_F(HolidayDialog, SpecialLeaveIsCheckedAndAdded) {
     TypeLeave({u"7", u"7", u"7", u"9"});
     user::Fill(dialog.Text2, u"夏\r休");
     ExpectRefused(dialog.Command4, kBrokenName, &dialog.Text2);
+    user::Fill(dialog.Text2, u"夏\xD842");
+    ExpectRefused(dialog.Command4, kHalfName, &dialog.Text2);
     user::Fill(dialog.Text2, u"夏");
     user::Click(dialog.Command4);
     EXPECT_EQ(dialog.HI_2.Value(), u"09");

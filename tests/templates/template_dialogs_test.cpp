@@ -166,11 +166,13 @@ TEST_F(TemplateDialogs, GoalsAreAddedDeletedAndMovedInBothLists) {
   EXPECT_EQ(DataFile(kGoalFile), u"B\r\nD\r\nF\r\nE\r\n");
 }
 
-// Each field and each goal is one line of its file: a pasted line break is turned away, and the
-// dialog stays open on the field.
-TEST_F(TemplateDialogs, NeitherAFieldNorAGoalTakesALineBreak) {
+// Each field and each goal is one line of its file: a pasted line break or half of a character is
+// turned away, and the dialog stays open on the field.
+TEST_F(TemplateDialogs, NeitherAFieldNorAGoalTakesALineBreakOrHalfACharacter) {
   Work(week, 1, [&] {
     display.AnswerInput(u"F\nG");
+    user::Click(week.Command2);
+    display.AnswerInput(u"F\xD842");
     user::Click(week.Command2);
     EXPECT_THAT(week.List1[1].Items(), ElementsAre(u"A", u"B", u"C", u"D", u"E"));
     user::Choose(week.SSTab1, week.Text1[3].Page());
@@ -180,11 +182,21 @@ TEST_F(TemplateDialogs, NeitherAFieldNorAGoalTakesALineBreak) {
     EXPECT_TRUE(week.IsVisible());
     EXPECT_TRUE(week.Text1[3].HasFocus());
     EXPECT_EQ(week.SSTab1.Current(), week.Text1[3].Page());
+    user::Fill(week.Text1[3], u"本店");
+    user::Choose(week.SSTab1, week.Text1[5].Page());
+    user::Fill(week.Text1[5], u"\xDFB7工事");
+    user::Choose(week.SSTab1, 1);
+    user::Click(week.Command5);
+    EXPECT_TRUE(week.IsVisible());
+    EXPECT_TRUE(week.Text1[5].HasFocus());
   });
   const Text why = u"改行を含む文字列は保存出来ません。\r\n\r\n";
+  const Text half = u"欠けた文字（〓の所）を含む文字列は保存出来ません。\r\n\r\n";
   EXPECT_THAT(display.messages,
               ElementsAre(MessageRequest{why + u"「F\r\nG」", u"注意"},
-                          MessageRequest{why + u"「本店\r\n工事事務所」", u"エラー"}));
+                          MessageRequest{half + u"「F〓」", u"注意"},
+                          MessageRequest{why + u"「本店\r\n工事事務所」", u"エラー"},
+                          MessageRequest{half + u"「〓工事」", u"エラー"}));
   EXPECT_EQ(DataFile(kGoalFile), u"A\r\nB\r\nC\r\nD\r\nE\r\n");
   EXPECT_FALSE(system.files.FileExists(DataPath(u"週間工程表.ini")));
 }

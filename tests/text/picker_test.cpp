@@ -240,13 +240,15 @@ TEST_F(Picker, KeepsEachTemporaryInputOnce) {
               ElementsAre(u"A\\", u"A\\B\\x|y<BR>y|z|", u"C\\c|", u"臨時入力\\一<BR>二|一|"));
 }
 
-// A pasted text can hold a line break. A name or a phrase with one is turned away, as the file
-// could not keep it; in the temporary input every line break becomes a tag, a lone CR too.
-TEST_F(Picker, NoLineBreakReachesTheFile) {
+// A pasted text can hold a line break, or half of a character. A name or a phrase with either is
+// turned away, as the file could not keep it; in the temporary input every line break becomes a
+// tag, a lone CR too, and only half a character is turned away.
+TEST_F(Picker, NoLineBreakNorHalfACharacterReachesTheFile) {
   PutSmallFile();
   Show([&] {
     user::Choose(form.TreeView1, u"K2");
     WillEdit(u"", u"p\nq");
+    WillEdit(u"", u"p\xD842");
     WillEdit(u"", u"p");
     user::Click(form.ListDataAdd);
     WillEdit(u"p", u"p\rq");
@@ -256,9 +258,13 @@ TEST_F(Picker, NoLineBreakReachesTheFile) {
     user::RightClick(form.TreeView1);
   });
   EXPECT_EQ(WriteTemporary(u"一\r二"), u"一\n二");
+  WriteTemporary(u"一\r\xDFB7");
+  EXPECT_EQ(BaseGet_LIDATA(session), u"");
   const Text why = u"改行を含む文字列は保存出来ません。\r\n\r\n";
-  EXPECT_THAT(display.MessageTexts(), ElementsAre(why + u"「p\r\nq」", why + u"「p\r\nq」",
-                                                  why + u"「C\r\nD」", why + u"「E\r\nF」"));
+  const Text half = u"欠けた文字（〓の所）を含む文字列は保存出来ません。\r\n\r\n";
+  EXPECT_THAT(display.MessageTexts(),
+              ElementsAre(why + u"「p\r\nq」", half + u"「p〓」", why + u"「p\r\nq」",
+                          why + u"「C\r\nD」", why + u"「E\r\nF」", half + u"「一\r\n〓」"));
   EXPECT_THAT(Close(),
               ElementsAre(u"A\\", u"A\\B\\p|x|y<BR>y|z|", u"C\\c|", u"臨時入力\\一<BR>二|"));
 }
