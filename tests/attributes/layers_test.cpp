@@ -109,8 +109,8 @@ TEST_F(LayersTest, OkSavesOrderAndTicksAndShowsTheLinesByThem) {
     user::Up(dialog.SB);
   });
 
-  // The line that is no layer keeps its place.
-  EXPECT_EQ(DataFile(kLayerFile), Lines({u"1,A", u"10,x", u"0,B,b", u"0,C", u"0,"}));
+  // The lines that are no layer, and the layer that did not change, keep their place and text.
+  EXPECT_EQ(DataFile(kLayerFile), Lines({u"2,A", u"", u"10,x", u"0,B,b", u"0,C", u"0,"}));
   EXPECT_EQ(Shapes(), "ss hh ss ss dh hh");
   EXPECT_EQ(LineGet_Layer(session), u"C");
   EXPECT_EQ(reloads, 1);
@@ -325,7 +325,8 @@ TEST_F(LayersTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStillCloses) {
     Rename(u"A", u"X");
     EXPECT_THAT(dialog.ListLayer.Items(), ElementsAre(u"A", u"B", u"C"));
   });
-  EXPECT_EQ(display.messages, std::vector(2, FileTrouble(DataPath(kLayerFile))));
+  // OK has nothing left to save.
+  EXPECT_THAT(display.messages, ElementsAre(FileTrouble(DataPath(kLayerFile))));
   EXPECT_THAT(LayersOfLines(), ElementsAre(u"A"));
 }
 

@@ -15,7 +15,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr TextView kFile = u"トリメア文字入力.txt";
-constexpr size_t kHeaderLines = 14;
 const forms::MessageRequest kCannotSave{u"データが保存出来ません。",
                                         u"「トリメア文字入力.txt」ファイルが使用中？"};
 constexpr TextView kRefused = u"「\\」、「#」、「|」の記号は使用出来ません。";
@@ -61,32 +60,45 @@ class Picker : public Fixture {
     });
   }
 
-  // Unloads the picker and gives the file's lines below the header.
+  // Unloads the picker and gives the file's lines.
   std::vector<Text> Close() {
     Call(session, "Func.MOJI_FORM_CLOSE");
-    const std::vector<Text> lines = Split(DataFile(kFile), kCrLf);
-    if (lines.size() <= kHeaderLines) return {u"(not rewritten)"};
-    return {lines.begin() + kHeaderLines, lines.end() - 1};
+    std::vector<Text> lines = Split(DataFile(kFile), kCrLf);
+    lines.pop_back();
+    return lines;
   }
 
   TreeForm& form = session.The<TreeForm>();
 };
 
-TEST_F(Picker, StartsWithTheSamplesAndRewritesThemNodeByNode) {
+// A file that is there keeps its lines, and one that has gone gets the header and a line for
+// each node.
+TEST_F(Picker, StartsWithTheSamplesAndKeepsThemAsWritten) {
   LoadPhrasePicker(session);
-  EXPECT_TRUE(DataFile(kFile).starts_with(u"#********　注意事項　***"));
-  Show([&] {
-    EXPECT_EQ(form.TreeViewNodeCount.Caption(), u"データ数 : 22");
-    user::Click(form.BaseTreeDataAdd);
-  });
+  const Text samples = DataFile(kFile);
+  EXPECT_TRUE(samples.starts_with(u"#********　注意事項　***"));
+  EXPECT_TRUE(samples.ends_with(
+      u"\r\nこのｻﾝﾌﾟﾙﾃﾞｰﾀについて\\ﾃﾞｰﾀは「C:$Users$山田$Documents$ソルネア保存データ$"
+      u"トリメア文字入力.txt」に保存されています。\r\n"));
+  const auto add_node = [&] {
+    Show([&] {
+      EXPECT_EQ(form.TreeViewNodeCount.Caption(), u"データ数 : 22");
+      user::Click(form.BaseTreeDataAdd);
+    });
+  };
+  add_node();
+  Close();
+  EXPECT_EQ(DataFile(kFile), samples + u"新規項目(23)\\\r\n");
+
+  PutDataFile(kFile, samples);
+  add_node();
+  system.files.Remove(DataPath(kFile));
   const std::vector<Text> lines = Close();
-  ASSERT_EQ(lines.size(), 23U);
-  EXPECT_EQ(lines[0], u"工事概要\\");
-  EXPECT_EQ(lines[3], u"工事概要\\面積\\建築面積\\1,000㎡|");
-  EXPECT_EQ(lines[21],
-            u"このｻﾝﾌﾟﾙﾃﾞｰﾀについて\\ﾃﾞｰﾀは「C:$Users$山田$Documents$ソルネア保存データ$"
-            u"トリメア文字入力.txt」に保存されています。|");
-  EXPECT_EQ(lines[22], u"新規項目(23)\\");
+  ASSERT_EQ(lines.size(), 14U + 23U);
+  EXPECT_EQ(lines[0], Split(samples, kCrLf)[0]);
+  EXPECT_EQ(lines[14], u"工事概要\\");
+  EXPECT_EQ(lines[17], u"工事概要\\面積\\建築面積\\1,000㎡|");
+  EXPECT_EQ(lines[36], u"新規項目(23)\\");
 }
 
 TEST_F(Picker, EachWayOutLeavesItsAnswer) {
@@ -143,7 +155,9 @@ TEST_F(Picker, OptionsActAtOnceAndOutlastTheEditDialog) {
   EXPECT_EQ(BaseGet_TextBOX(session), u"D");
   EXPECT_FALSE(form.TreeView1.Options().root_lines);
   EXPECT_TRUE(form.TreeView1.Node(u"K1").expanded);
-  EXPECT_THAT(Close(), ElementsAre(u"(not rewritten)"));
+  const Text before = DataFile(kFile);
+  Close();
+  EXPECT_EQ(DataFile(kFile), before);
 }
 
 TEST_F(Picker, EditsPhrases) {
@@ -181,7 +195,7 @@ TEST_F(Picker, EditsPhrases) {
   const Text question = u"下記データを削除してよろしいですか？\r\n\r\n";
   EXPECT_THAT(display.MessageTexts(), ElementsAre(kRefused, kRefused, question + u"y\r\ny",
                                                   question + u"y\r\ny", question + u"c"));
-  EXPECT_THAT(Close(), ElementsAre(u"A\\", u"A\\B\\x|＃|z|", u"C\\|"));
+  EXPECT_THAT(Close(), ElementsAre(u"# 私のメモ", u"A\\B\\x|＃|z|", u"C\\|"));
 }
 
 TEST_F(Picker, EditsNodes) {
@@ -214,7 +228,8 @@ TEST_F(Picker, EditsNodes) {
     }
     EXPECT_EQ(form.TreeView1.FullPath(u"K4"), u"乙\\新規項目(4)");
   });
-  EXPECT_THAT(Close(), ElementsAre(u"甲\\", u"乙\\c|", u"乙\\新規項目(4)\\n|"));
+  // A takes the place of the line of the deleted B, its only line.
+  EXPECT_THAT(Close(), ElementsAre(u"# 私のメモ", u"甲\\", u"乙\\c|", u"乙\\新規項目(4)\\n|"));
 }
 
 TEST_F(Picker, KeepsEachTemporaryInputOnce) {
@@ -237,7 +252,7 @@ TEST_F(Picker, KeepsEachTemporaryInputOnce) {
     user::Down(form.ListUpDown);
   });
   EXPECT_THAT(Close(),
-              ElementsAre(u"A\\", u"A\\B\\x|y<BR>y|z|", u"C\\c|", u"臨時入力\\一<BR>二|一|"));
+              ElementsAre(u"# 私のメモ", u"A\\B\\x|y<BR>y|z|", u"C\\c", u"臨時入力\\一<BR>二|一|"));
 }
 
 // A pasted text can hold a line break. A name or a phrase with one is turned away, as the file
@@ -260,7 +275,7 @@ TEST_F(Picker, NoLineBreakReachesTheFile) {
   EXPECT_THAT(display.MessageTexts(), ElementsAre(why + u"「p\r\nq」", why + u"「p\r\nq」",
                                                   why + u"「C\r\nD」", why + u"「E\r\nF」"));
   EXPECT_THAT(Close(),
-              ElementsAre(u"A\\", u"A\\B\\p|x|y<BR>y|z|", u"C\\c|", u"臨時入力\\一<BR>二|"));
+              ElementsAre(u"# 私のメモ", u"A\\B\\p|x|y<BR>y|z|", u"C\\c", u"臨時入力\\一<BR>二|"));
 }
 
 TEST_F(Picker, ClicksAndTagButtonsBuildTheTemporaryInput) {
@@ -294,7 +309,7 @@ TEST_F(Picker, AFileWithoutDataGivesAnEmptyTreeThatCanBeFilled) {
     user::Click(form.BaseTreeDataAdd);
   });
   WriteTemporary(u"t");
-  EXPECT_THAT(Close(), ElementsAre(u"新規項目(1)\\", u"臨時入力\\t|"));
+  EXPECT_THAT(Close(), ElementsAre(u"# 空", u"新規項目(1)\\", u"臨時入力\\t|"));
   EXPECT_THAT(display.messages, IsEmpty());
 }
 
