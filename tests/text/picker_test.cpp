@@ -232,6 +232,107 @@ TEST_F(Picker, EditsNodes) {
   EXPECT_THAT(Close(), ElementsAre(u"# 私のメモ", u"甲\\", u"乙\\c|", u"乙\\新規項目(4)\\n|"));
 }
 
+// Another program adds a node, and a phrase to B, while the picker is open. Each change is made
+// around them, and a picker that changed nothing writes nothing, here to a file that it could not
+// write.
+TEST_F(Picker, AnotherProgramsLinesStayWhateverTheUserChanges) {
+  struct Case {
+    const char* what;
+    std::function<void()> work;
+    std::vector<Text> written;
+  };
+  const auto choose_b = [&](int phrase) {
+    user::Choose(form.TreeView1, u"K2");
+    user::Choose(form.ListBox1, phrase);
+  };
+  const Case cases[] = {
+      {"a move that moves nothing",
+       [&] {
+         choose_b(2);
+         user::Down(form.ListUpDown);
+       },
+       {}},
+      {"an added phrase",
+       [&] {
+         user::Choose(form.TreeView1, u"K2");
+         WillEdit(u"", u"p");
+         user::Click(form.ListDataAdd);
+       },
+       {u"# 私のメモ", u"A\\B\\p|x|y<BR>y|z|w|", u"C\\c", u"他社工事\\他社項目|"}},
+      {"an edited phrase",
+       [&] {
+         choose_b(0);
+         WillEdit(u"x", u"q");
+         user::Click(form.NameChange);
+       },
+       {u"# 私のメモ", u"A\\B\\q|y<BR>y|z|w|", u"C\\c", u"他社工事\\他社項目|"}},
+      {"a deleted phrase",
+       [&] {
+         choose_b(2);
+         display.Answer(true);
+         user::Click(form.ListDataDelete);
+       },
+       {u"# 私のメモ", u"A\\B\\x|y<BR>y|w|", u"C\\c", u"他社工事\\他社項目|"}},
+      {"a renamed node",
+       [&] { user::Rename(form.TreeView1, u"K1", u"甲"); },
+       {u"# 私のメモ", u"甲\\B\\x|y<BR>y|z|", u"C\\c", u"甲\\B\\w|", u"他社工事\\他社項目|"}},
+      {"a deleted node",
+       [&] {
+         user::Choose(form.TreeView1, u"K3");
+         display.Answer(true);
+         user::Click(form.TreeDataDelete);
+       },
+       {u"# 私のメモ", u"A\\B\\x|y<BR>y|z|", u"A\\B\\w|", u"他社工事\\他社項目|"}},
+      {"an added node",
+       [&] {
+         user::Choose(form.TreeView1, u"K1");
+         user::Click(form.TreeDataAdd);
+       },
+       {u"# 私のメモ", u"A\\B\\x|y<BR>y|z|", u"C\\c", u"A\\B\\w|", u"A\\新規項目(4)\\",
+        u"他社工事\\他社項目|"}},
+  };
+  for (const Case& each : cases) {
+    PutSmallFile();
+    const Text others = DataFile(kFile) + u"A\\B\\w|\r\n他社工事\\他社項目|\r\n";
+    display.messages.clear();
+    Show([&] {
+      PutDataFile(kFile, others);
+      if (each.written.empty()) system.files.SetReadOnly(DataPath(kFile));
+      each.work();
+    });
+    const std::vector<Text> lines = Close();
+    system.files.SetReadOnly(DataPath(kFile), false);
+    if (each.written.empty()) {
+      EXPECT_EQ(DataFile(kFile), others) << each.what;
+      EXPECT_THAT(display.messages, IsEmpty()) << each.what;
+    } else {
+      EXPECT_EQ(lines, each.written) << each.what;
+    }
+  }
+}
+
+// A file held open by another program at closing is named and kept; one that it deleted gets the
+// header and the tree.
+TEST_F(Picker, AHeldFileIsNamedAndADeletedOneWrittenWhole) {
+  PutSmallFile();
+  const Text before = DataFile(kFile);
+  Show([&] { user::Rename(form.TreeView1, u"K3", u"D"); });
+  system.files.SetUnreadable(DataPath(kFile));
+  Close();
+  system.files.SetUnreadable(DataPath(kFile), false);
+  EXPECT_EQ(DataFile(kFile), before);
+  EXPECT_THAT(display.messages,
+              ElementsAre(forms::MessageRequest{kCannotSave.text + u"\r\n\r\n" + DataPath(kFile),
+                                                kCannotSave.title}));
+
+  Show([&] { user::Rename(form.TreeView1, u"K3", u"D"); });
+  system.files.Remove(DataPath(kFile));
+  const std::vector<Text> lines = Close();
+  ASSERT_EQ(lines.size(), 17U);
+  EXPECT_THAT(std::vector(lines.begin() + 14, lines.end()),
+              ElementsAre(u"A\\", u"A\\B\\x|y<BR>y|z|", u"D\\c|"));
+}
+
 TEST_F(Picker, KeepsEachTemporaryInputOnce) {
   PutSmallFile();
   EXPECT_EQ(WriteTemporary(u"一\r\n二"), u"一\n二");
