@@ -41,7 +41,11 @@ Sub LookAtLayers(dialog)
 End Sub
 
 Sub WorkLayers(work, handler)
-  Workbench.PutFile layerFile, FirstLayer & SecondLayer & OtherLayers
+  WorkLayersOf FirstLayer & SecondLayer & OtherLayers, work, handler
+End Sub
+
+Sub WorkLayersOf(bytes, work, handler)
+  Workbench.PutFile layerFile, bytes
   otherWork = work
   Workbench.OnWindow "LayerForm", handler
   CreateObject("Tarvelo.Func").Layer_Show
@@ -57,6 +61,14 @@ Workbench.Expect Workbench.Messages, "", "an unticked layer"
 
 WorkLayers "append", "LookAtLayers"
 ExpectBytes layerFile, FirstLayer & SecondLayer & OtherLayers & OthersLayer, "no change"
+
+' UTF-8 with a mark: "1,躯体", "1,画層2", "1,สมชาย", "# 〜memo 𠮷". Each line that the user did not
+' change keeps its bytes, the other program's in code page 932 too; the changed one is UTF-8.
+Const Utf8Layers = "EFBBBF 312CE8BAAFE4BD930D0A 312CE794BBE5B1A4320D0A "
+Const Utf8Rest = "312CE0B8AAE0B8A1E0B88AE0B8B2E0B8A20D0A 2320E3809C6D656D6F20F0A0AEB70D0A "
+WorkLayersOf Utf8Layers & Utf8Rest, "append", "UntickSecondLayer"
+ExpectBytes layerFile, Replace(Utf8Layers, "312CE794BBE5B1A432", "302CE794BBE5B1A432") & Utf8Rest & _
+            OthersLayer, "UTF-8 with a mark"
 
 ' A file deleted meanwhile gets the dialog's list; one held open is named and left as it was.
 WorkLayers "delete", "UntickSecondLayer"
@@ -85,7 +97,11 @@ Sub RenameSteelFrame(picker)
 End Sub
 
 Sub WorkPhrases(work)
-  Workbench.PutFile phraseFile, samples
+  WorkPhrasesOf samples, work
+End Sub
+
+Sub WorkPhrasesOf(bytes, work)
+  Workbench.PutFile phraseFile, bytes
   otherWork = work
   Workbench.OnWindow "TreeForm", "RenameSteelFrame"
   CreateObject("Tarvelo.Func").Show_Advanced_Input_form
@@ -98,4 +114,13 @@ WorkPhrases "rename"
 ExpectBytes phraseFile, Replace(samples, SteelFrame, RenamedSteelFrame) & OthersPhrases, "a renamed node"
 WorkPhrases "nothing"
 ExpectBytes phraseFile, samples & OthersPhrases, "no change"
-Workbench.Expect Workbench.Messages, "データ変更: 名称を変更します。", "the picker"
+
+' UTF-8 without a mark: "# メモ 𠮷", "駆体\鉄骨工事\建方|", "名前\สมชาย|". The renamed line is
+' UTF-8; the others keep their bytes.
+Const Utf8Note = "2320E383A1E383A220F0A0AEB70D0A "
+Const Utf8Name = "E5908DE5898D5CE0B8AAE0B8A1E0B88AE0B8B2E0B8A27C0D0A "
+WorkPhrasesOf Utf8Note & "E9A786E4BD935CE98984E9AAA8E5B7A5E4BA8B5CE5BBBAE696B97C0D0A " & Utf8Name, "rename"
+ExpectBytes phraseFile, Utf8Note & "E9A786E4BD935CE98984E9AAA85CE5BBBAE696B97C0D0A " & Utf8Name & _
+            OthersPhrases, "UTF-8"
+Workbench.Expect Workbench.Messages, "データ変更: 名称を変更します。|データ変更: 名称を変更します。", _
+                 "the picker"
