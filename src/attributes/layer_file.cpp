@@ -4,6 +4,8 @@
 #include "core/folders.h"
 #include "core/session.h"
 #include "runtime/convert.h"
+#include "runtime/error.h"
+#include "runtime/list_changes.h"
 #include "runtime/text_file.h"
 
 namespace tarvelo {
@@ -18,6 +20,20 @@ Text LayerFilePath(Session& session) { return DataFilePath(session, kFileName); 
 bool IsLayerLine(TextView line) { return line.size() >= 2 && line[1] == kSeparator; }
 
 Text Format(const LayerListLine& layer) { return Text{layer.flag, kSeparator} + layer.name; }
+
+std::vector<Text> Formatted(std::span<const LayerListLine> layers) {
+  std::vector<Text> lines;
+  for (const LayerListLine& layer : layers) lines.push_back(Format(layer));
+  return lines;
+}
+
+// The line that the dialog would write for the layer, whatever digit its flag is.
+std::optional<Text> LayerOfLine(TextView line) {
+  if (!IsLayerLine(line)) return std::nullopt;
+  LayerListLine layer{line[0], Text{line.substr(2)}};
+  if (const auto shown = layer.Shown()) layer.flag = LayerListLine::Flag(*shown);
+  return Format(layer);
+}
 
 std::vector<LayerListLine> DefaultLayers() {
   std::vector<LayerListLine> layers;
@@ -49,10 +65,24 @@ std::vector<LayerListLine> ReadLayerFile(Session& session) {
 }
 
 void WriteLayerFile(Session& session, std::span<const LayerListLine> layers) {
-  std::vector<Text> lines;
-  for (const LayerListLine& layer : layers) lines.push_back(Format(layer));
-  RewriteLines(session.system.Files(), LayerFilePath(session), lines, IsLayerLine,
+  RewriteLines(session.system.Files(), LayerFilePath(session), Formatted(layers), IsLayerLine,
                PassedOver::kInTheirPlace);
+}
+
+void SaveLayerChanges(Session& session, std::span<const LayerListLine> opened,
+                      std::span<const LayerListLine> now) {
+  if (!LayerFileExists(session)) return WriteLayerFile(session, now);
+  FileSystem& files = session.system.Files();
+  const Text path = LayerFilePath(session);
+  std::vector<Text> present;
+  try {
+    present = ReadLines(files, path);
+  } catch (...) {
+    // A file held open by another program is named, as a failure to write it is.
+    throw CurrentError().WithFile(path);
+  }
+  const auto lines = WithTheUsersChanges(present, Formatted(opened), Formatted(now), LayerOfLine);
+  if (lines) WriteLines(files, path, *lines);
 }
 
 void AppendToLayerFile(Session& session, TextView name) {

@@ -30,6 +30,11 @@ bool LayerFileExists(Session& session);
 std::vector<LayerListLine> ReadLayerFile(Session& session);
 // Lines of any other form stay where they were among the layers.
 void WriteLayerFile(Session& session, std::span<const LayerListLine> layers);
+// Makes the changes from the layers `opened` to `now` to the file as it is, so that what another
+// program wrote meanwhile stays, and writes nothing where they change no line. A missing file is
+// written whole.
+void SaveLayerChanges(Session& session, std::span<const LayerListLine> opened,
+                      std::span<const LayerListLine> now);
 // Adds a shown layer at the end.
 void AppendToLayerFile(Session& session, TextView name);
 

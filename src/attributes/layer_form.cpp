@@ -88,6 +88,7 @@ bool LayerForm::Listdata_Form_File() {
     }
   });
   read_whole_file_ = !read_failure_;
+  if (read_whole_file_) saved_ = Listed();
   Scroll_Bar_Reset();
   if (!read_whole_file_ || ListLayer.Count() == 0) return false;
   ListLayer.SetIndex(0);
@@ -100,8 +101,12 @@ bool LayerForm::ListData_SAVE(std::span<const LayerListLine> layers) {
     ReportFileTrouble();
     return false;
   }
-  const auto failure = CarryOn([&] { WriteLayerFile(session_, layers); });
-  if (failure) ReportFileTrouble(failure);
+  const auto failure = CarryOn([&] { SaveLayerChanges(session_, saved_, layers); });
+  if (failure) {
+    ReportFileTrouble(failure);
+  } else {
+    saved_.assign(layers.begin(), layers.end());
+  }
   return !failure;
 }
 

@@ -65,6 +65,9 @@ class LayerForm : public forms::Form {
   bool read_whole_file_ = false;
   // Why the file was not read whole, when that failed.
   std::optional<Error> read_failure_;
+  // The layers as the file last had them here, read or saved. Only what the user changed since
+  // is made to the file, which another program may have changed meanwhile.
+  std::vector<LayerListLine> saved_;
 };
 
 }  // namespace tarvelo

@@ -4,7 +4,9 @@
 #include <iterator>
 #include <span>
 
+#include "runtime/error.h"
 #include "runtime/text_file.h"
+#include "text/phrase_changes.h"
 
 namespace tarvelo {
 namespace {
@@ -90,8 +92,18 @@ std::vector<PhraseEntry> PhraseFile::Read() const {
   return ParsePhraseLines(ReadLines(files_, path_));
 }
 
-void PhraseFile::Rewrite(const PhraseTree& tree) const {
-  WriteBelowHeader(files_, path_, tree.Lines());
+void PhraseFile::Save(const PhraseTree& opened, const PhraseTree& now) const {
+  if (!files_.FileExists(path_)) return WriteBelowHeader(files_, path_, now.Lines());
+  std::vector<Text> present;
+  try {
+    present = ReadLines(files_, path_);
+  } catch (...) {
+    // A file held open by another program is named, as a failure to write it is.
+    throw CurrentError().WithFile(path_);
+  }
+  if (const auto lines = WithThePhraseChanges(present, opened, now)) {
+    WriteLines(files_, path_, *lines);
+  }
 }
 
 }  // namespace tarvelo

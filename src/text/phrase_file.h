@@ -18,8 +18,10 @@ class PhraseFile {
   // Writes the header and the samples, unless the file exists, however empty.
   void CreateIfMissing() const;
   std::vector<PhraseEntry> Read() const;
-  // Writes the header and the tree. A failure leaves the old file as it was.
-  void Rewrite(const PhraseTree& tree) const;
+  // Makes the changes from the tree `opened`, as read, to `now` to the file as it is, so that what
+  // another program wrote meanwhile stays, and writes nothing where they change no line. A missing
+  // file gets the header and the tree. A failure leaves the old file as it was.
+  void Save(const PhraseTree& opened, const PhraseTree& now) const;
 
  private:
   FileSystem& files_;

@@ -38,10 +38,15 @@ bool HasRefusedCharacter(TextView text) {
   return text.find_first_of(u"￥\\#|｜") != TextView::npos;
 }
 
+std::optional<PhraseEntry> ParsePhraseLine(TextView line) {
+  if (line.empty() || line.starts_with(u'#')) return std::nullopt;
+  return ParsePhraseFileLine(line);
+}
+
 std::vector<PhraseEntry> ParsePhraseLines(std::span<const Text> lines) {
   std::vector<PhraseEntry> entries;
   for (const Text& line : lines) {
-    if (!line.empty() && !line.starts_with(u'#')) entries.push_back(ParsePhraseFileLine(line));
+    if (auto entry = ParsePhraseLine(line)) entries.push_back(std::move(*entry));
   }
   return entries;
 }

@@ -31,6 +31,8 @@ struct PhraseEntry {
 
 // Skips empty lines and comments.
 std::vector<PhraseEntry> ParsePhraseLines(std::span<const Text> lines);
+// Nothing for an empty line or a comment.
+std::optional<PhraseEntry> ParsePhraseLine(TextView line);
 
 class PhraseTree {
  public:
@@ -62,6 +64,8 @@ class PhraseTree {
 
   // One data line for each node, oldest first.
   std::vector<Text> Lines() const;
+  // The node's names from the top level down, joined by "\".
+  Text FullPath(Number number) const { return FullPath(nodes_.at(number)); }
 
  private:
   Text FullPath(const Node& node) const;

@@ -60,6 +60,7 @@ void TreeForm::BuildTree() {
   contents_.TreeFirstActivate = false;
   CarryOn([&] {
     contents_.tree = PhraseTree{CreatList_Form_File()};
+    contents_.opened = contents_.tree;
     contents_.file_was_read = true;
   });
   const auto& nodes = contents_.tree.Nodes();
@@ -78,7 +79,8 @@ void TreeForm::OnUnload() {
 void TreeForm::Do_Data_Save() {
   if (!contents_.file_was_read) {
     ReportFileTrouble(session_, std::nullopt);
-  } else if (const auto failure = CarryOn([&] { FileOf(session_).Rewrite(contents_.tree); })) {
+  } else if (const auto failure =
+                 CarryOn([&] { FileOf(session_).Save(contents_.opened, contents_.tree); })) {
     ReportFileTrouble(session_, failure);
   }
 }

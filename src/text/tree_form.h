@@ -66,6 +66,8 @@ class TreeForm : public forms::Form {
   // What lasts from one loading to the unloading.
   struct Contents {
     PhraseTree tree;
+    // The tree as read, against which the user's changes are told.
+    PhraseTree opened;
     // The tree is built when the picker is first shown.
     bool TreeFirstActivate = true;
     // A tree that was not read from the file must never take the file's place.

@@ -109,8 +109,8 @@ TEST_F(LayersTest, OkSavesOrderAndTicksAndShowsTheLinesByThem) {
     user::Up(dialog.SB);
   });
 
-  // The line that is no layer keeps its place.
-  EXPECT_EQ(DataFile(kLayerFile), Lines({u"1,A", u"10,x", u"0,B,b", u"0,C", u"0,"}));
+  // The lines that are no layer, and the layer that did not change, keep their place and text.
+  EXPECT_EQ(DataFile(kLayerFile), Lines({u"2,A", u"", u"10,x", u"0,B,b", u"0,C", u"0,"}));
   EXPECT_EQ(Shapes(), "ss hh ss ss dh hh");
   EXPECT_EQ(LineGet_Layer(session), u"C");
   EXPECT_EQ(reloads, 1);
@@ -260,6 +260,60 @@ TEST_F(LayersTest, ANameBeyondCodePage932IsKeptWhole) {
   InDialog([&] { EXPECT_EQ(dialog.ListLayer.Items(), (std::vector<Text>{u"100㎥", u"B", u"C"})); });
 }
 
+// Another program adds a layer while the dialog is open. Each change is made around it, and a
+// dialog that changed nothing writes nothing, here to a file that it could not write.
+TEST_F(LayersTest, AnotherProgramsLayerStaysWhateverTheUserChanges) {
+  struct Case {
+    const char* what;
+    std::function<void()> work;
+    // Nothing where the file stays as the other program left it.
+    Text written;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, u""},
+      {"an untick", [&] { user::ToggleTick(dialog.ListLayer, 0); },
+       Lines({u"0,A", u"0,B", u"1,C", u"1,他社"})},
+      {"a tick", [&] { user::ToggleTick(dialog.ListLayer, 1); },
+       Lines({u"1,A", u"1,B", u"1,C", u"1,他社"})},
+      {"an addition",
+       [&] {
+         display.AnswerInput(u"D");
+         user::Click(dialog.Command1);
+       },
+       Lines({u"1,A", u"0,B", u"1,C", u"1,D", u"1,他社"})},
+      {"a rename", [&] { Rename(u"B", u"X"); }, Lines({u"1,A", u"0,X", u"1,C", u"1,他社"})},
+      {"a deletion",
+       [&] {
+         user::Choose(dialog.ListLayer, u"C");
+         display.Answer(true);
+         display.Answer(false);
+         user::Click(dialog.DeleteCommand);
+       },
+       Lines({u"1,A", u"0,B", u"1,他社"})},
+      {"a move",
+       [&] {
+         user::Choose(dialog.ListLayer, u"C");
+         user::Up(dialog.SB);
+       },
+       Lines({u"1,A", u"1,C", u"0,B", u"1,他社"})},
+  };
+  const Text others = layer_file + Lines({u"1,他社"});
+  for (const Case& each : cases) {
+    PutDataFile(kLayerFile, layer_file);
+    display.messages.clear();
+    InDialog([&] {
+      PutDataFile(kLayerFile, others);
+      if (each.written.empty()) system.files.SetReadOnly(DataPath(kLayerFile));
+      each.work();
+    });
+    system.files.SetReadOnly(DataPath(kLayerFile), false);
+    EXPECT_EQ(DataFile(kLayerFile), each.written.empty() ? others : each.written) << each.what;
+    if (each.written.empty()) {
+      EXPECT_THAT(display.messages, IsEmpty());
+    }
+  }
+}
+
 TEST_F(LayersTest, ARenameThatThePresetsCannotFollowChangesNothing) {
   PutDataFile(kPresetFile, Lines({PresetLine({{48, u"A"}})}));
   Draw({u"A"});
@@ -329,7 +383,8 @@ TEST_F(LayersTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStillCloses) {
     Rename(u"A", u"X");
     EXPECT_THAT(dialog.ListLayer.Items(), ElementsAre(u"A", u"B", u"C"));
   });
-  EXPECT_EQ(display.messages, std::vector(2, FileTrouble(DataPath(kLayerFile))));
+  // OK has nothing left to save.
+  EXPECT_THAT(display.messages, ElementsAre(FileTrouble(DataPath(kLayerFile))));
   EXPECT_THAT(LayersOfLines(), ElementsAre(u"A"));
 }
 

@@ -15,7 +15,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 constexpr TextView kFile = u"トリメア文字入力.txt";
-constexpr size_t kHeaderLines = 14;
 const forms::MessageRequest kCannotSave{u"データが保存出来ません。",
                                         u"「トリメア文字入力.txt」ファイルが使用中？"};
 constexpr TextView kRefused = u"「\\」、「#」、「|」の記号は使用出来ません。";
@@ -61,32 +60,45 @@ class Picker : public Fixture {
     });
   }
 
-  // Unloads the picker and gives the file's lines below the header.
+  // Unloads the picker and gives the file's lines.
   std::vector<Text> Close() {
     Call(session, "Func.MOJI_FORM_CLOSE");
-    const std::vector<Text> lines = Split(DataFile(kFile), kCrLf);
-    if (lines.size() <= kHeaderLines) return {u"(not rewritten)"};
-    return {lines.begin() + kHeaderLines, lines.end() - 1};
+    std::vector<Text> lines = Split(DataFile(kFile), kCrLf);
+    lines.pop_back();
+    return lines;
   }
 
   TreeForm& form = session.The<TreeForm>();
 };
 
-TEST_F(Picker, StartsWithTheSamplesAndRewritesThemNodeByNode) {
+// A file that is there keeps its lines, and one that has gone gets the header and a line for
+// each node.
+TEST_F(Picker, StartsWithTheSamplesAndKeepsThemAsWritten) {
   LoadPhrasePicker(session);
-  EXPECT_TRUE(DataFile(kFile).starts_with(u"#********　注意事項　***"));
-  Show([&] {
-    EXPECT_EQ(form.TreeViewNodeCount.Caption(), u"データ数 : 22");
-    user::Click(form.BaseTreeDataAdd);
-  });
+  const Text samples = DataFile(kFile);
+  EXPECT_TRUE(samples.starts_with(u"#********　注意事項　***"));
+  EXPECT_TRUE(samples.ends_with(
+      u"\r\nこのｻﾝﾌﾟﾙﾃﾞｰﾀについて\\ﾃﾞｰﾀは「C:$Users$山田$Documents$ソルネア保存データ$"
+      u"トリメア文字入力.txt」に保存されています。\r\n"));
+  const auto add_node = [&] {
+    Show([&] {
+      EXPECT_EQ(form.TreeViewNodeCount.Caption(), u"データ数 : 22");
+      user::Click(form.BaseTreeDataAdd);
+    });
+  };
+  add_node();
+  Close();
+  EXPECT_EQ(DataFile(kFile), samples + u"新規項目(23)\\\r\n");
+
+  PutDataFile(kFile, samples);
+  add_node();
+  system.files.Remove(DataPath(kFile));
   const std::vector<Text> lines = Close();
-  ASSERT_EQ(lines.size(), 23U);
-  EXPECT_EQ(lines[0], u"工事概要\\");
-  EXPECT_EQ(lines[3], u"工事概要\\面積\\建築面積\\1,000㎡|");
-  EXPECT_EQ(lines[21],
-            u"このｻﾝﾌﾟﾙﾃﾞｰﾀについて\\ﾃﾞｰﾀは「C:$Users$山田$Documents$ソルネア保存データ$"
-            u"トリメア文字入力.txt」に保存されています。|");
-  EXPECT_EQ(lines[22], u"新規項目(23)\\");
+  ASSERT_EQ(lines.size(), 14U + 23U);
+  EXPECT_EQ(lines[0], Split(samples, kCrLf)[0]);
+  EXPECT_EQ(lines[14], u"工事概要\\");
+  EXPECT_EQ(lines[17], u"工事概要\\面積\\建築面積\\1,000㎡|");
+  EXPECT_EQ(lines[36], u"新規項目(23)\\");
 }
 
 TEST_F(Picker, EachWayOutLeavesItsAnswer) {
@@ -143,7 +155,9 @@ TEST_F(Picker, OptionsActAtOnceAndOutlastTheEditDialog) {
   EXPECT_EQ(BaseGet_TextBOX(session), u"D");
   EXPECT_FALSE(form.TreeView1.Options().root_lines);
   EXPECT_TRUE(form.TreeView1.Node(u"K1").expanded);
-  EXPECT_THAT(Close(), ElementsAre(u"(not rewritten)"));
+  const Text before = DataFile(kFile);
+  Close();
+  EXPECT_EQ(DataFile(kFile), before);
 }
 
 TEST_F(Picker, EditsPhrases) {
@@ -181,7 +195,7 @@ TEST_F(Picker, EditsPhrases) {
   const Text question = u"下記データを削除してよろしいですか？\r\n\r\n";
   EXPECT_THAT(display.MessageTexts(), ElementsAre(kRefused, kRefused, question + u"y\r\ny",
                                                   question + u"y\r\ny", question + u"c"));
-  EXPECT_THAT(Close(), ElementsAre(u"A\\", u"A\\B\\x|＃|z|", u"C\\|"));
+  EXPECT_THAT(Close(), ElementsAre(u"# 私のメモ", u"A\\B\\x|＃|z|", u"C\\|"));
 }
 
 TEST_F(Picker, EditsNodes) {
@@ -214,7 +228,109 @@ TEST_F(Picker, EditsNodes) {
     }
     EXPECT_EQ(form.TreeView1.FullPath(u"K4"), u"乙\\新規項目(4)");
   });
-  EXPECT_THAT(Close(), ElementsAre(u"甲\\", u"乙\\c|", u"乙\\新規項目(4)\\n|"));
+  // A takes the place of the line of the deleted B, its only line.
+  EXPECT_THAT(Close(), ElementsAre(u"# 私のメモ", u"甲\\", u"乙\\c|", u"乙\\新規項目(4)\\n|"));
+}
+
+// Another program adds a node, and a phrase to B, while the picker is open. Each change is made
+// around them, and a picker that changed nothing writes nothing, here to a file that it could not
+// write.
+TEST_F(Picker, AnotherProgramsLinesStayWhateverTheUserChanges) {
+  struct Case {
+    const char* what;
+    std::function<void()> work;
+    std::vector<Text> written;
+  };
+  const auto choose_b = [&](int phrase) {
+    user::Choose(form.TreeView1, u"K2");
+    user::Choose(form.ListBox1, phrase);
+  };
+  const Case cases[] = {
+      {"a move that moves nothing",
+       [&] {
+         choose_b(2);
+         user::Down(form.ListUpDown);
+       },
+       {}},
+      {"an added phrase",
+       [&] {
+         user::Choose(form.TreeView1, u"K2");
+         WillEdit(u"", u"p");
+         user::Click(form.ListDataAdd);
+       },
+       {u"# 私のメモ", u"A\\B\\p|x|y<BR>y|z|w|", u"C\\c", u"他社工事\\他社項目|"}},
+      {"an edited phrase",
+       [&] {
+         choose_b(0);
+         WillEdit(u"x", u"q");
+         user::Click(form.NameChange);
+       },
+       {u"# 私のメモ", u"A\\B\\q|y<BR>y|z|w|", u"C\\c", u"他社工事\\他社項目|"}},
+      {"a deleted phrase",
+       [&] {
+         choose_b(2);
+         display.Answer(true);
+         user::Click(form.ListDataDelete);
+       },
+       {u"# 私のメモ", u"A\\B\\x|y<BR>y|w|", u"C\\c", u"他社工事\\他社項目|"}},
+      {"a renamed node",
+       [&] { user::Rename(form.TreeView1, u"K1", u"甲"); },
+       {u"# 私のメモ", u"甲\\B\\x|y<BR>y|z|", u"C\\c", u"甲\\B\\w|", u"他社工事\\他社項目|"}},
+      {"a deleted node",
+       [&] {
+         user::Choose(form.TreeView1, u"K3");
+         display.Answer(true);
+         user::Click(form.TreeDataDelete);
+       },
+       {u"# 私のメモ", u"A\\B\\x|y<BR>y|z|", u"A\\B\\w|", u"他社工事\\他社項目|"}},
+      {"an added node",
+       [&] {
+         user::Choose(form.TreeView1, u"K1");
+         user::Click(form.TreeDataAdd);
+       },
+       {u"# 私のメモ", u"A\\B\\x|y<BR>y|z|", u"C\\c", u"A\\B\\w|", u"A\\新規項目(4)\\",
+        u"他社工事\\他社項目|"}},
+  };
+  for (const Case& each : cases) {
+    PutSmallFile();
+    const Text others = DataFile(kFile) + u"A\\B\\w|\r\n他社工事\\他社項目|\r\n";
+    display.messages.clear();
+    Show([&] {
+      PutDataFile(kFile, others);
+      if (each.written.empty()) system.files.SetReadOnly(DataPath(kFile));
+      each.work();
+    });
+    const std::vector<Text> lines = Close();
+    system.files.SetReadOnly(DataPath(kFile), false);
+    if (each.written.empty()) {
+      EXPECT_EQ(DataFile(kFile), others) << each.what;
+      EXPECT_THAT(display.messages, IsEmpty()) << each.what;
+    } else {
+      EXPECT_EQ(lines, each.written) << each.what;
+    }
+  }
+}
+
+// A file held open by another program at closing is named and kept; one that it deleted gets the
+// header and the tree.
+TEST_F(Picker, AHeldFileIsNamedAndADeletedOneWrittenWhole) {
+  PutSmallFile();
+  const Text before = DataFile(kFile);
+  Show([&] { user::Rename(form.TreeView1, u"K3", u"D"); });
+  system.files.SetUnreadable(DataPath(kFile));
+  Close();
+  system.files.SetUnreadable(DataPath(kFile), false);
+  EXPECT_EQ(DataFile(kFile), before);
+  EXPECT_THAT(display.messages,
+              ElementsAre(forms::MessageRequest{kCannotSave.text + u"\r\n\r\n" + DataPath(kFile),
+                                                kCannotSave.title}));
+
+  Show([&] { user::Rename(form.TreeView1, u"K3", u"D"); });
+  system.files.Remove(DataPath(kFile));
+  const std::vector<Text> lines = Close();
+  ASSERT_EQ(lines.size(), 17U);
+  EXPECT_THAT(std::vector(lines.begin() + 14, lines.end()),
+              ElementsAre(u"A\\", u"A\\B\\x|y<BR>y|z|", u"D\\c|"));
 }
 
 TEST_F(Picker, KeepsEachTemporaryInputOnce) {
@@ -237,7 +353,7 @@ TEST_F(Picker, KeepsEachTemporaryInputOnce) {
     user::Down(form.ListUpDown);
   });
   EXPECT_THAT(Close(),
-              ElementsAre(u"A\\", u"A\\B\\x|y<BR>y|z|", u"C\\c|", u"臨時入力\\一<BR>二|一|"));
+              ElementsAre(u"# 私のメモ", u"A\\B\\x|y<BR>y|z|", u"C\\c", u"臨時入力\\一<BR>二|一|"));
 }
 
 // A pasted text can hold a line break, or half of a character. A name or a phrase with either is
@@ -266,7 +382,7 @@ TEST_F(Picker, NoLineBreakNorHalfACharacterReachesTheFile) {
               ElementsAre(why + u"「p\r\nq」", half + u"「p〓」", why + u"「p\r\nq」",
                           why + u"「C\r\nD」", why + u"「E\r\nF」", half + u"「一\r\n〓」"));
   EXPECT_THAT(Close(),
-              ElementsAre(u"A\\", u"A\\B\\p|x|y<BR>y|z|", u"C\\c|", u"臨時入力\\一<BR>二|"));
+              ElementsAre(u"# 私のメモ", u"A\\B\\p|x|y<BR>y|z|", u"C\\c", u"臨時入力\\一<BR>二|"));
 }
 
 TEST_F(Picker, ClicksAndTagButtonsBuildTheTemporaryInput) {
@@ -300,7 +416,7 @@ TEST_F(Picker, AFileWithoutDataGivesAnEmptyTreeThatCanBeFilled) {
     user::Click(form.BaseTreeDataAdd);
   });
   WriteTemporary(u"t");
-  EXPECT_THAT(Close(), ElementsAre(u"新規項目(1)\\", u"臨時入力\\t|"));
+  EXPECT_THAT(Close(), ElementsAre(u"# 空", u"新規項目(1)\\", u"臨時入力\\t|"));
   EXPECT_THAT(display.messages, IsEmpty());
 }
 
