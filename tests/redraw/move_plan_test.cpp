@@ -73,11 +73,25 @@ TEST(Shift, ClampsToTheChartAndDropsWhatLeavesIt) {
                           Line(u"C", {5, 12}, {19, 16}), Line(u"D", {19, 16}, {19, 18})};
   const Replacement wider = Replacing({5, 8}, {5, 12}, {5, 3}, {8, 28});
   EXPECT_THAT(Described(AI_Line_Shift(lines, wider, kChart)),
-              ElementsAre(u"A 5:2-5:3 cut", u"B out", u"C 8:28-20:30 cut", u"D out"));
+              ElementsAre(u"A 5:2-5:3 cut", u"B out", u"C 8:28-20:31 cut", u"D out"));
 
   const Replacement far_right = Replacing({5, 8}, {5, 12}, {5, 8}, {5, 300});
   EXPECT_THAT(Described(AI_Line_Shift(lines, far_right, {{0, 0, 0, 0}, 1048576, 16384})),
               testing::Contains(u"D 19:304-19:306"));
+}
+
+// Column 31 is the far edge of the last column, where a line may end.
+TEST(Shift, LeavesWhatHangsOnAnEndThatStays) {
+  const std::vector lines{Line(u"before", {5, 25}, {5, 30}), Line(u"last day", {5, 30}, {4, 31}),
+                          Line(u"beyond", {4, 31}, {25, 40})};
+  const Replacement start_moves = Replacing({5, 20}, {5, 25}, {5, 22}, {5, 25});
+  const Replacement own_cells = Replacing({5, 20}, {5, 25}, {5, 20}, {5, 25});
+  for (const Replacement& replacement : {start_moves, own_cells}) {
+    const auto moves = AI_Line_Shift(lines, replacement, kChart);
+    EXPECT_THAT(Described(moves),
+                ElementsAre(u"before 5:25-5:30", u"last day 5:30-4:31", u"beyond 4:31-25:40"));
+    for (const LineMove& move : moves) EXPECT_EQ(move.anchor, move.line.anchor);
+  }
 }
 
 TEST(Routes, KeepWorkingDaysAcrossHolidays) {
