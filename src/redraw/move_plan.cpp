@@ -142,11 +142,12 @@ class RoutePlanner {
         .start = {Route_Row_Clamp(start.row), Route_Col_Clamp(start.column, LineEnd::kStart)},
         .bend = Bend(line, start, end),
         .end = {Route_Row_Clamp(end.row), Route_Col_Clamp(end.column, LineEnd::kEnd)}};
+    // The name keeps its height above or below the bend, as far as the chart's rows allow.
     const int32_t anchor_row = Follow(line.anchor.row, old.bend.row, cells.bend.row);
     return Settled(
         {.line = line,
          .cells = cells,
-         .anchor = {Within(anchor_row, 1, limits_.sheet_rows), MiddleColumn(cells)},
+         .anchor = {Route_Row_Clamp(anchor_row), MiddleColumn(cells)},
          .pushed_out = start.column > range_.last_column || end.column <= range_.first_column,
          .cut = cells.start.column != start.column || cells.end.column != end.column});
   }
@@ -188,7 +189,9 @@ class RoutePlanner {
       if (old.bend.row > top && old.bend.row < bottom) bend.row = end.row;
       bend.column = start.column + 2;
     }
-    return {BendRowOnSheet(bend.row, limits_), bend.column};
+    // Where the chart's edge holds the ends, the bend keeps to the chart's rows too, out of its
+    // header.
+    return {BendRowOnSheet(Route_Row_Clamp(bend.row), limits_), bend.column};
   }
 
   int32_t Route_Row_Clamp(int32_t row) const {

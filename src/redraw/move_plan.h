@@ -37,8 +37,8 @@ struct LineMove {
 };
 
 // `lines` are all but the replaced line and its replacement. A line that is connected to both ends
-// follows the start. In both modes a moved line may end on the far edge of the chart's last
-// column, as the drawer lets it.
+// follows the start. In both modes a moved line stays on the chart's rows with its bend and its
+// name, and may end on the far edge of the chart's last column, as the drawer lets it.
 
 // Every line moves as far as the end that it follows; where that end stays, the line does too.
 std::vector<LineMove> AI_Line_Shift(std::span<const Rireki_Row> lines,

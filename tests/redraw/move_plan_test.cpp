@@ -94,6 +94,33 @@ TEST(Shift, LeavesWhatHangsOnAnEndThatStays) {
   }
 }
 
+// A line whose joint moves up or down holds its far end on the chart's first or last row; its bend
+// and its name stay on the chart's rows, 3 to 20, in either mode.
+TEST(BothModes, KeepBendsAndNamesInTheChartsRows) {
+  const struct {
+    const char* what;
+    Rireki_Row line;
+    // Where the replaced line's start, on which the line hangs by its end, goes.
+    Cell to;
+    Cell start, bend, anchor;
+  } cases[] = {
+      {"down from the first row", Line(u"L", {3, 4}, {7, 8}), {4, 8}, {3, 4}, {3, 4}, {3, 6}},
+      {"up to the last row", Line(u"L", {20, 4}, {16, 8}), {18, 8}, {20, 4}, {20, 4}, {20, 6}},
+  };
+  const ChartLimits chart{{3, 2, 20, 30}, 65536, 256};
+  for (const auto& c : cases) {
+    const Replacement replacement = Replacing(c.line.cells.end, {5, 20}, c.to, {5, 20});
+    for (const bool routes : {false, true}) {
+      const auto moves = routes ? Route_ReDraw({&c.line, 1}, replacement, chart, TenAndEleven)
+                                : AI_Line_Shift({&c.line, 1}, replacement, chart);
+      ASSERT_EQ(moves.size(), 1U);
+      EXPECT_EQ(moves[0].cells.start, c.start) << c.what << (routes ? " in working days" : "");
+      EXPECT_EQ(moves[0].cells.bend, c.bend) << c.what << (routes ? " in working days" : "");
+      EXPECT_EQ(moves[0].anchor, c.anchor) << c.what << (routes ? " in working days" : "");
+    }
+  }
+}
+
 TEST(Routes, KeepWorkingDaysAcrossHolidays) {
   const struct {
     Rireki_Row line;
@@ -171,7 +198,8 @@ TEST(Routes, BearTheNumbersOfADamagedHistory) {
   const auto moves =
       Route_ReDraw({&line, 1}, Replacing({5, 2}, {5, 4}, {5, 2}, {9, 6}), kChart, TenAndEleven);
   EXPECT_THAT(Described(moves), ElementsAre(u"A 9:6-9:31 cut"));
-  EXPECT_EQ(moves[0].cells.bend.row, 1);
+  // The chart's first row.
+  EXPECT_EQ(moves[0].cells.bend.row, 3);
 }
 
 }  // namespace
