@@ -23,13 +23,16 @@ constexpr size_t kProbedLines = 21;
 
 enum class Following { kNone, kShift, kRoutes };
 
-// Which columns are holidays, by the fills of one row. Each column is read at most once.
+// Which columns are holidays, by the fills of one row of the chart. Each column is read at most
+// once. A bend that an older redraw left in the header is no guide: the header has no days off.
 std::function<bool(int32_t)> Kyujitsu_Set(const excel::Sheet& sheet,
-                                          std::span<const Rireki_Row> lines) {
+                                          std::span<const Rireki_Row> lines,
+                                          const Hani_Range& chart) {
   int32_t row = INT32_MAX;
   for (const Rireki_Row& line : lines.first(std::min(lines.size(), kProbedLines))) {
     row = std::min(row, line.cells.bend.row);
   }
+  row = row < chart.first_row ? chart.first_row : std::min(row, chart.last_row);
   return [sheet, row = std::max(row, 1),
           Kyujitsu_Flags = std::unordered_map<int32_t, bool>{}](int32_t column) mutable {
     if (!Kyujitsu_Flags.contains(column)) {
@@ -141,8 +144,8 @@ class Redraw {
     const Replacement replacement{replaced, NewLine().cells};
     if (following == Following::kRoutes) {
       progress_.SetMessage(u"休日を設定中");
-      const auto is_holiday = Kyujitsu_Set(sheet_, lines_);
       const ChartLimits limits = Limits();
+      const auto is_holiday = Kyujitsu_Set(sheet_, lines_, RouteArea(limits));
       progress_.SetMessage(u"ルート探索中(1) Step1/2");
       return Route_ReDraw(OtherLines(), replacement, limits, is_holiday);
     }

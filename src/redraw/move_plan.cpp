@@ -49,21 +49,29 @@ LineMove Settled(LineMove move) {
   return move;
 }
 
+// The drawer takes a line's end on the far edge of the last column too.
+int32_t LastEndColumn(const Hani_Range& range, const ChartLimits& limits) {
+  return std::min(range.last_column + 1, limits.sheet_columns);
+}
+
 LineMove Shifted(const Rireki_Row& line, Cell from, Cell to, const ChartLimits& limits) {
+  // Nothing to follow: even a line beyond the edges stays as it was drawn.
+  if (from == to) return {.line = line, .cells = line.cells, .anchor = line.anchor};
+
   const Hani_Range range = FilledIn(limits, limits.sheet_columns - 1);
   const auto row = [&](int32_t old) {
     return Within(Follow(old, from.row, to.row), range.first_row, range.last_row);
   };
   const auto column = [&](int32_t old) { return Follow(old, from.column, to.column); };
-  const auto AI_Hani_Clamp = [&](Cell old) {
-    return Cell{row(old.row), Within(column(old.column), range.first_column, range.last_column)};
+  const auto AI_Hani_Clamp = [&](Cell old, int32_t last_column) {
+    return Cell{row(old.row), Within(column(old.column), range.first_column, last_column)};
   };
 
   const auto& [start, bend, end] = line.cells;
-  const LineCells cells{.start = AI_Hani_Clamp(start),
+  const LineCells cells{.start = AI_Hani_Clamp(start, range.last_column),
                         .bend = {BendRowOnSheet(row(bend.row), limits),
                                  Within(column(bend.column), 1, limits.sheet_columns)},
-                        .end = AI_Hani_Clamp(end)};
+                        .end = AI_Hani_Clamp(end, LastEndColumn(range, limits))};
   return Settled({.line = line,
                   .cells = cells,
                   .anchor = {row(line.anchor.row), MiddleColumn(cells)},
@@ -118,11 +126,7 @@ class WorkingColumns {
 class RoutePlanner {
  public:
   RoutePlanner(const ChartLimits& limits, const std::function<bool(int32_t)>& is_holiday)
-      : limits_(limits),
-        range_(limits.range.first_column == 0
-                   ? Hani_Range{1, 2, limits.sheet_rows, limits.sheet_columns}
-                   : FilledIn(limits, limits.sheet_columns)),
-        is_holiday_(is_holiday) {}
+      : limits_(limits), range_(RouteArea(limits)), is_holiday_(is_holiday) {}
 
   // The line with one of its ends put at a cell.
   LineMove Route_Line_ReDraw(const Rireki_Row& line, LineEnd hung_by, Cell at) const {
@@ -138,11 +142,12 @@ class RoutePlanner {
         .start = {Route_Row_Clamp(start.row), Route_Col_Clamp(start.column, LineEnd::kStart)},
         .bend = Bend(line, start, end),
         .end = {Route_Row_Clamp(end.row), Route_Col_Clamp(end.column, LineEnd::kEnd)}};
+    // The name keeps its height above or below the bend, as far as the chart's rows allow.
     const int32_t anchor_row = Follow(line.anchor.row, old.bend.row, cells.bend.row);
     return Settled(
         {.line = line,
          .cells = cells,
-         .anchor = {Within(anchor_row, 1, limits_.sheet_rows), MiddleColumn(cells)},
+         .anchor = {Route_Row_Clamp(anchor_row), MiddleColumn(cells)},
          .pushed_out = start.column > range_.last_column || end.column <= range_.first_column,
          .cut = cells.start.column != start.column || cells.end.column != end.column});
   }
@@ -184,17 +189,18 @@ class RoutePlanner {
       if (old.bend.row > top && old.bend.row < bottom) bend.row = end.row;
       bend.column = start.column + 2;
     }
-    return {BendRowOnSheet(bend.row, limits_), bend.column};
+    // Where the chart's edge holds the ends, the bend keeps to the chart's rows too, out of its
+    // header.
+    return {BendRowOnSheet(Route_Row_Clamp(bend.row), limits_), bend.column};
   }
 
   int32_t Route_Row_Clamp(int32_t row) const {
     return Within(row, range_.first_row, range_.last_row);
   }
 
-  // A line may end on the far edge of the last column.
   int32_t Route_Col_Clamp(int32_t column, LineEnd end) const {
-    const int32_t last = end == LineEnd::kEnd ? range_.last_column + 1 : range_.last_column;
-    return Within(column, range_.first_column, std::min(last, limits_.sheet_columns));
+    const int32_t last = end == LineEnd::kEnd ? LastEndColumn(range_, limits_) : range_.last_column;
+    return Within(column, range_.first_column, last);
   }
 
   const ChartLimits& limits_;
@@ -203,6 +209,11 @@ class RoutePlanner {
 };
 
 }  // namespace
+
+Hani_Range RouteArea(const ChartLimits& limits) {
+  return limits.range.first_column == 0 ? Hani_Range{1, 2, limits.sheet_rows, limits.sheet_columns}
+                                        : FilledIn(limits, limits.sheet_columns);
+}
 
 std::vector<LineMove> AI_Line_Shift(std::span<const Rireki_Row> lines,
                                     const Replacement& replacement, const ChartLimits& limits) {

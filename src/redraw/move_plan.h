@@ -37,11 +37,16 @@ struct LineMove {
 };
 
 // `lines` are all but the replaced line and its replacement. A line that is connected to both ends
-// follows the start.
+// follows the start. In both modes a moved line stays on the chart's rows with its bend and its
+// name, and may end on the far edge of the chart's last column, as the drawer lets it.
 
-// Every line moves as far as the end that it follows.
+// Every line moves as far as the end that it follows; where that end stays, the line does too.
 std::vector<LineMove> AI_Line_Shift(std::span<const Rireki_Row> lines,
                                     const Replacement& replacement, const ChartLimits& limits);
+
+// Where the redraw in working days keeps lines: the stored range, or without one the whole sheet
+// but its first column.
+Hani_Range RouteArea(const ChartLimits& limits);
 
 // Every line hangs on the line before it and keeps its working days; its far end keeps its place
 // among the days off there. A line whose joint stays put stays as it is. Only columns of the sheet

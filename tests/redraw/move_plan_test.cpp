@@ -73,11 +73,52 @@ TEST(Shift, ClampsToTheChartAndDropsWhatLeavesIt) {
                           Line(u"C", {5, 12}, {19, 16}), Line(u"D", {19, 16}, {19, 18})};
   const Replacement wider = Replacing({5, 8}, {5, 12}, {5, 3}, {8, 28});
   EXPECT_THAT(Described(AI_Line_Shift(lines, wider, kChart)),
-              ElementsAre(u"A 5:2-5:3 cut", u"B out", u"C 8:28-20:30 cut", u"D out"));
+              ElementsAre(u"A 5:2-5:3 cut", u"B out", u"C 8:28-20:31 cut", u"D out"));
 
   const Replacement far_right = Replacing({5, 8}, {5, 12}, {5, 8}, {5, 300});
   EXPECT_THAT(Described(AI_Line_Shift(lines, far_right, {{0, 0, 0, 0}, 1048576, 16384})),
               testing::Contains(u"D 19:304-19:306"));
+}
+
+// Column 31 is the far edge of the last column, where a line may end.
+TEST(Shift, LeavesWhatHangsOnAnEndThatStays) {
+  const std::vector lines{Line(u"before", {5, 25}, {5, 30}), Line(u"last day", {5, 30}, {4, 31}),
+                          Line(u"beyond", {4, 31}, {25, 40})};
+  const Replacement start_moves = Replacing({5, 20}, {5, 25}, {5, 22}, {5, 25});
+  const Replacement own_cells = Replacing({5, 20}, {5, 25}, {5, 20}, {5, 25});
+  for (const Replacement& replacement : {start_moves, own_cells}) {
+    const auto moves = AI_Line_Shift(lines, replacement, kChart);
+    EXPECT_THAT(Described(moves),
+                ElementsAre(u"before 5:25-5:30", u"last day 5:30-4:31", u"beyond 4:31-25:40"));
+    for (const LineMove& move : moves) EXPECT_EQ(move.anchor, move.line.anchor);
+  }
+}
+
+// A line whose joint moves up or down holds its far end on the chart's first or last row; its bend
+// and its name stay on the chart's rows, 3 to 20, in either mode.
+TEST(BothModes, KeepBendsAndNamesInTheChartsRows) {
+  const struct {
+    const char* what;
+    Rireki_Row line;
+    // Where the replaced line's start, on which the line hangs by its end, goes.
+    Cell to;
+    Cell start, bend, anchor;
+  } cases[] = {
+      {"down from the first row", Line(u"L", {3, 4}, {7, 8}), {4, 8}, {3, 4}, {3, 4}, {3, 6}},
+      {"up to the last row", Line(u"L", {20, 4}, {16, 8}), {18, 8}, {20, 4}, {20, 4}, {20, 6}},
+  };
+  const ChartLimits chart{{3, 2, 20, 30}, 65536, 256};
+  for (const auto& c : cases) {
+    const Replacement replacement = Replacing(c.line.cells.end, {5, 20}, c.to, {5, 20});
+    for (const bool routes : {false, true}) {
+      const auto moves = routes ? Route_ReDraw({&c.line, 1}, replacement, chart, TenAndEleven)
+                                : AI_Line_Shift({&c.line, 1}, replacement, chart);
+      ASSERT_EQ(moves.size(), 1U);
+      EXPECT_EQ(moves[0].cells.start, c.start) << c.what << (routes ? " in working days" : "");
+      EXPECT_EQ(moves[0].cells.bend, c.bend) << c.what << (routes ? " in working days" : "");
+      EXPECT_EQ(moves[0].anchor, c.anchor) << c.what << (routes ? " in working days" : "");
+    }
+  }
 }
 
 TEST(Routes, KeepWorkingDaysAcrossHolidays) {
@@ -157,7 +198,8 @@ TEST(Routes, BearTheNumbersOfADamagedHistory) {
   const auto moves =
       Route_ReDraw({&line, 1}, Replacing({5, 2}, {5, 4}, {5, 2}, {9, 6}), kChart, TenAndEleven);
   EXPECT_THAT(Described(moves), ElementsAre(u"A 9:6-9:31 cut"));
-  EXPECT_EQ(moves[0].cells.bend.row, 1);
+  // The chart's first row.
+  EXPECT_EQ(moves[0].cells.bend.row, 3);
 }
 
 }  // namespace

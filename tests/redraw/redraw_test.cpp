@@ -205,6 +205,18 @@ TEST_F(Redraw, ADamagedChartRangeIsLiftedOnce) {
   EXPECT_EQ(OpenedHistory(session).ChartRange(), (Hani_Range{1, 2, 1048576, 16384}));
 }
 
+// An older redraw left the first line's bend in the header, where no column is filled.
+TEST_F(ChartTest, DaysOffAreReadInTheChartsOwnRows) {
+  Draw(u"top", {2, 20}, {6, 24});
+  OpenedHistory(session).SetChartRange({4, 2, 20, 30});
+  session.XlApp.ActiveSheet().Range(excel::Area{4, 9, 20, 10}).Interior().SetColorIndex(3);
+  Draw(u"A", {5, 3}, {5, 6});
+  Draw(u"B", {5, 6}, {5, 12});
+  Mark(u"A");
+  DrawReplacement({5, 3}, {5, 8});
+  EXPECT_THAT(Described(), ElementsAre(u"top 2:20-6:24", u"B 5:8-5:14", u"A 5:3-5:8"));
+}
+
 TEST_F(Redraw, AReplacementOnAnotherSheetDeletesNothing) {
   const excel::Sheet first = session.XlApp.ActiveSheet();
   const excel::Sheet second = session.XlApp.Sheets().Add();
