@@ -39,6 +39,19 @@ walk_road() {
     --script "$(windows_path "$root/tests/e2e/installed/road$bits.vbs")" "$@"
 }
 
+# The guides are read in Notepad: UTF-8 with its mark, CR LF, no Markdown and no developer's command.
+check_guides() {
+  local guide file
+  for guide in インストールガイド 管理者ガイド; do
+    file=$folder64/$guide.txt
+    [ -f "$file" ] || fail "$guide.txt was not installed."
+    [ "$(head -c 3 "$file" | od -An -tx1 | tr -d ' ')" = efbbbf ] || fail "$guide.txt has no mark."
+    ! grep -qv $'\r$' "$file" || fail "$guide.txt has a line without CR LF."
+    ! grep -nE '^#|`|^- |scripts/' "$file" || fail "$guide.txt holds Markdown or a developer's line."
+  done
+  grep -q "アクセス コード" "$folder64/管理者ガイド.txt" || fail "The administrator's guide is not in Japanese."
+}
+
 # Every file outside Windows' own folder and the temporary one.
 list_files() {
   find "$drive" \( -path "$drive/windows" -o -name Temp \) -prune -o -print | sort
@@ -59,6 +72,7 @@ list_files >files_before
 
 echo "Installing"
 wine "$setup" /S || fail "The setup failed."
+check_guides
 iconv -f CP932 -t UTF-8 "$folder64/companion/Ordelix.bas" >Ordelix.bas
 sed 's/$/\r/' "$root/companion/Ordelix.bas" | cmp - Ordelix.bas || fail "The macros were altered."
 
