@@ -7,6 +7,8 @@ Const Title = "Tarvelo"
 Const xlAddIn = 18
 Const xlWBATWorksheet = -4167
 Const ProjectNotTrusted = 1001
+' The exit code when the user cancels, so that the uninstaller can tell that the add-in stays.
+Const Cancelled = 2
 
 Dim files, excel
 Set files = CreateObject("Scripting.FileSystemObject")
@@ -147,7 +149,9 @@ Sub Run(removing)
 End Sub
 
 If WScript.Arguments.Count = 0 Then
-  If Confirmed("アドイン " & AddInFile & " を作成して Excel に登録します。") Then Run False
+  If Not Confirmed("アドイン " & AddInFile & " を作成して Excel に登録します。") Then WScript.Quit Cancelled
+  Run False
 ElseIf LCase(WScript.Arguments.Item(0)) = "/remove" Then
-  If Confirmed("アドイン " & AddInFile & " を Excel から削除します。") Then Run True
+  If Not Confirmed("アドイン " & AddInFile & " を Excel から削除します。") Then WScript.Quit Cancelled
+  Run True
 End If

@@ -21,6 +21,8 @@ OutFile "${SETUP}"
 !define GUIDE "${HOME}\インストールガイド.txt"
 !define SCRIPT "${HOME}\companion\Ordelix.vbs"
 !define UNINSTALLER "${HOME}\Uninstall.exe"
+; Where the script makes this user's add-in, for Excel 2000 and later.
+!define ADDIN "$APPDATA\Microsoft\AddIns\Ordelix.xla"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvelo"
 !define MENU "$SMPROGRAMS\Tarvelo"
 !define ADD_LINK "${MENU}\Excel にアドインを登録.lnk"
@@ -32,6 +34,8 @@ OutFile "${SETUP}"
 
 ; The folder that the lists of files to remove work in.
 Var Folder
+; What the uninstaller's last page says under its title.
+Var FinishNote
 
 !define MUI_WELCOMEPAGE_TEXT "Excel で工程表を描くアドイン Tarvelo をインストールします。$\r$\n\
   32 ビット版と 64 ビット版のどちらの Excel でも使えます。$\r$\n$\r$\n\
@@ -51,6 +55,7 @@ Var Folder
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "Tarvelo をアンインストールします。\
   ブック、設定、「ソルネア保存データ」フォルダーはそのまま残ります。"
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_INSTFILESPAGE_FINISHHEADER_SUBTEXT "$FinishNote"
 !insertmacro MUI_UNPAGE_INSTFILES
 
 !insertmacro MUI_LANGUAGE Japanese
@@ -169,12 +174,24 @@ Section
 SectionEnd
 
 ; Without the library the add-in would fail at each start of Excel. Only this user's can be reached,
-; and a silent run starts no Excel.
+; and a silent run starts no Excel. When the add-in stays, because the user cancelled or the script
+; failed, the user is told how to take it out: the script and its guide are about to go.
 Function un.RemoveFromExcel
   SetShellVarContext current
+  StrCpy $FinishNote "$(MUI_UNTEXT_FINISH_SUBTITLE)"
   ${IfNot} ${Silent}
-  ${AndIf} ${FileExists} "$APPDATA\Microsoft\AddIns\Ordelix.xla"
-    ExecWait '"$WINDIR\System32\wscript.exe" "${SCRIPT}" /remove'
+  ${AndIf} ${FileExists} "${ADDIN}"
+    StrCpy $0 "?"
+    ExecWait '"$WINDIR\System32\wscript.exe" "${SCRIPT}" /remove' $0
+    ${If} $0 != 0
+    ${AndIf} ${FileExists} "${ADDIN}"
+      StrCpy $FinishNote "Tarvelo を削除しました。Excel のアドインは残っています。"
+      DetailPrint "Excel のアドインが残っています: ${ADDIN}"
+      MessageBox MB_ICONEXCLAMATION "Excel のアドイン Ordelix.xla は削除されずに残っています。$\r$\n\
+        このままでは Excel を起動する度にエラーが表示されます。$\r$\n$\r$\n\
+        Excel の [オプション] - [アドイン] - [設定]（2003 以前は [ツール] - [アドイン]）で \
+        Ordelix のチェックを外してから、次のファイルを削除して下さい。$\r$\n$\r$\n${ADDIN}" /SD IDOK
+    ${EndIf}
   ${EndIf}
 FunctionEnd
 

@@ -28,6 +28,19 @@ with_crlf() {
   sed 's/$/\r/' "$1"
 }
 
+# The guides are written in Markdown and installed as plain text: a heading keeps its words with a
+# mark of its own, code loses its backticks and fences and is indented, an item gets a dot.
+as_plain_text() {
+  awk '
+    /^```/ { code = !code; next }
+    code { print "    " $0; next }
+    /^# / { print substr($0, 3); next }
+    /^## / { print "■ " substr($0, 4); next }
+    /^### / { print "□ " substr($0, 5); next }
+    { gsub(/`/, ""); sub(/^- /, "・"); print }
+  ' "$1" | sed 's/$/\r/'
+}
+
 # The VBA editor and the script host read code page 932. Notepad knows UTF-8 by its mark.
 stage_common_files() {
   local file
@@ -35,7 +48,8 @@ stage_common_files() {
   for file in companion/* packaging/Ordelix.vbs; do
     with_crlf "$file" | iconv -f UTF-8 -t CP932 >"$stage/common/companion/${file##*/}"
   done
-  { printf '\xEF\xBB\xBF' && with_crlf docs/installation.md; } >"$stage/common/インストールガイド.txt"
+  { printf '\xEF\xBB\xBF' && as_plain_text docs/installation.md; } >"$stage/common/インストールガイド.txt"
+  { printf '\xEF\xBB\xBF' && as_plain_text docs/administration.ja.md; } >"$stage/common/管理者ガイド.txt"
 }
 
 # The uninstaller names every file, since the user's own may lie among them.

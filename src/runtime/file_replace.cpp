@@ -42,7 +42,7 @@ Text WriteTemporary(FileSystem& files, TextView path, std::string_view bytes) {
   const TextView folder = cut == TextView::npos ? TextView{} : path.substr(0, cut);
   const TextView beside = cut == TextView::npos ? TextView{} : path.substr(0, cut + 1);
   for (int tries = 1;; ++tries) {
-    const Text temporary = beside + NextTemporaryName();
+    Text temporary = beside + NextTemporaryName();
     const auto failure = CarryOn([&] { files.WriteNewFile(temporary, bytes); });
     if (!failure) return temporary;
     if (IsTaken(*failure) && tries < kTries) continue;

@@ -79,3 +79,16 @@ Workbench.OnWindow "範囲", "PickCells"
 Workbench.Expect Application.InputBox("セル", "範囲", , , , , , 8).Address, "$B$2:$C$4"
 Workbench.Expect answer, vbNo
 Workbench.Expect Workbench.Messages, "名前: 工程の名前|名前: もう一度|確認: 選びますか？|通知: 一行目 / 二行目"
+
+' Files, named by a Windows path, by a Linux path or by one relative to the current folder
+Dim fileSystem, linuxFolder, path
+Set fileSystem = CreateObject("Scripting.FileSystemObject")
+linuxFolder = Replace(Mid(Workbench.DocumentsFolder, 3), "\", "/")
+For Each path In Array(Workbench.DocumentsFolder & "\windows\a.txt", linuxFolder & "/linux/b.txt", _
+                       linuxFolder & "/c.txt", "relative_d.txt", "relative/e.txt")
+  Workbench.PutFile path, "E5 B7 A5 0D 0A"
+  Workbench.Expect Workbench.FileBytes(path), "E5B7A50D0A", path
+  Workbench.Assert fileSystem.FileExists(path), path & " is a file"
+Next
+fileSystem.DeleteFile "relative_d.txt"
+fileSystem.DeleteFolder "relative"

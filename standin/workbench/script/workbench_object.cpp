@@ -173,8 +173,10 @@ void WorkbenchObject::DefineRun() {
   Define(u"PutFile", [](Call call) {
     win32::WindowsSystem system;
     const Text path = call.TextAt(0);
-    const Text folder = path.substr(0, path.rfind(u'\\'));
-    if (!system.Files().FolderExists(folder)) system.Files().MakeFolder(folder);
+    // Both "\" and "/" part folders, which lets Linux paths serve; a bare name needs no folder.
+    const size_t cut = path.find_last_of(u"\\/");
+    const Text folder = cut == Text::npos ? Text() : path.substr(0, cut);
+    if (!folder.empty() && !system.Files().FolderExists(folder)) system.Files().MakeFolder(folder);
     system.Files().WriteBytes(path, FromHex(call.TextAt(1)));
   });
   Define(u"FileBytes",
