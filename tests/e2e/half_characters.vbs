@@ -72,7 +72,8 @@ CreateObject("Tarvelo.Func").MOJI_FORM_CLOSE
 Workbench.Expect Workbench.Messages, "データ変更: 名称を変更します。|データ変更: 名称を変更します。|" & _
                                      "注意: " & refusal, "the picker"
 ExpectLine "トリメア文字入力.txt", "駆体工事\鉄骨\鉄骨建方|", "the first rename is saved"
-ExpectLine "トリメア文字入力.txt", "駆体工事\型枠工事\型枠建込|", "the second work keeps its name"
+' The picker leaves a line it did not change as it was written.
+ExpectLine "トリメア文字入力.txt", "駆体工事\型枠工事￥型枠建込｜", "the second work keeps its name"
 
 ' The layer dialog.
 Sub AddTwoLayers(dialog)
