@@ -22,14 +22,6 @@ Reading ReadingOf(std::string_view line) {
   return IsCp932Text(line) ? Reading::kEither : Reading::kUtf8Only;
 }
 
-// Half-width katakana in code page 932 passes for UTF-8 only in pairs, which read as two-byte
-// characters (Greek, Cyrillic, Arabic, ...). Japanese in UTF-8 takes three bytes a character.
-bool HasOnlyLongSequences(std::string_view line) {
-  return std::ranges::none_of(line, [](char byte) {
-    return static_cast<uint8_t>(byte) >= 0xC2 && static_cast<uint8_t>(byte) <= 0xDF;
-  });
-}
-
 constexpr TextView kJisBeyondCp932 =
 #include "runtime/jis_beyond_cp932.inc"
     ;
@@ -161,19 +153,145 @@ bool IsUnlikeJapanese(std::string_view line) {
   return false;
 }
 
+// The signs of Latin-1 (U+00A0 to U+00BF, × and ÷) and the Greek letters, which a Japanese
+// keyboard types beside Japanese and which take two bytes of UTF-8.
+bool IsSignOrGreek(char32_t character) {
+  return (character >= 0xA0 && character <= 0xBF) || character == 0xD7 || character == 0xF7 ||
+         (character >= 0x391 && character <= 0x3A9) || (character >= 0x3B1 && character <= 0x3C9);
+}
+
+// A character of a Japanese character set that takes three bytes of UTF-8, as kanji and kana do.
+bool IsJapaneseOfThreeBytes(char32_t character) {
+  return character >= 0x800 && IsJapaneseCharacter(character);
+}
+
+// What may stand between a sign and the word it goes with: a number, a space, a point or a sign
+// of a number ("角度90°", "床レベル±0", "工事 × 部").
+bool IsBetweenSignAndWord(char32_t character) {
+  return (character >= '0' && character <= '9') || character == ' ' || character == '.' ||
+         character == '-' || character == '+';
+}
+
+// Whether every character of the line beyond ASCII takes three or four bytes of UTF-8, as Japanese
+// does, or is a sign or Greek letter beside such a Japanese character ("角度90°", "β線").
+// Half-width katakana in code page 932 passes for UTF-8 only in pairs, which read as two-byte
+// characters (ﾚｲ for ڲ).
+bool HasOnlyLongSequences(std::string_view line) {
+  std::vector<char32_t> characters;
+  std::vector<size_t> sizes;
+  for (size_t at = 0; at < line.size();) {
+    const auto [code, size] = Utf8At(line, at);
+    characters.push_back(code);
+    sizes.push_back(size);
+    at += size;
+  }
+  // The nearest character beyond ASCII from `i` on, stepping by `step`, passing over what may
+  // stand between a sign and its word; 0 where there is none.
+  const auto nearest = [&](size_t i, ptrdiff_t step) -> char32_t {
+    for (auto at = static_cast<ptrdiff_t>(i) + step;
+         at >= 0 && at < static_cast<ptrdiff_t>(characters.size()); at += step) {
+      const char32_t code = characters[static_cast<size_t>(at)];
+      if (code >= 0x80) return code;
+      if (!IsBetweenSignAndWord(code)) return 0;
+    }
+    return 0;
+  };
+  for (size_t i = 0; i < characters.size(); ++i) {
+    if (sizes[i] != 2) continue;
+    if (!IsSignOrGreek(characters[i])) return false;
+    if (!IsJapaneseOfThreeBytes(nearest(i, -1)) && !IsJapaneseOfThreeBytes(nearest(i, 1))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsHalfWidthKatakana(char16_t character) { return character >= u'ｦ' && character <= u'ﾟ'; }
+// The half-width katakana letters, ｱ to ﾝ and ｦ, which the marks and the small letters follow.
+bool IsHalfWidthLetter(char16_t character) {
+  return character == u'ｦ' || (character >= u'ｱ' && character <= u'ﾝ');
+}
+bool IsSmall(char16_t character) { return character >= u'ｧ' && character <= u'ｯ'; }
+bool IsLowercase(char16_t character) { return character >= u'a' && character <= u'z'; }
+
+// Whether the half-width katakana (and its signs) that end at `at` stand after a character of two
+// bytes in code page 932, as where two-byte UTF-8 follows a kanji's bytes.
+bool AfterDoubleByte(TextView text, size_t at) {
+  const auto is_half_width = [](char16_t c) { return c >= u'｡' && c <= u'ﾟ'; };
+  while (at > 0 && is_half_width(text[at - 1])) --at;
+  return at > 0 && text[at - 1] >= 0x100 && !is_half_width(text[at - 1]);
+}
+
+// Whether the ASCII letters just before `at` follow a digit, as a unit does.
+bool IsUnitAt(TextView text, size_t at) {
+  const auto is_letter = [](char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+  };
+  while (at > 0 && is_letter(text[at - 1])) --at;
+  return at > 0 && text[at - 1] >= u'0' && text[at - 1] <= u'9';
+}
+
+// Whether a code page 932 reading holds what Japanese text does not: a voicing mark, a small letter
+// or a long vowel mark after a character that cannot take it, or half-width katakana glued to a
+// lowercase letter, as two-byte UTF-8 of Latin letters turns into ("người" reads "ngﾆｰ盻拱").
+bool IsUnlikeCp932Japanese(TextView text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t character = text[i];
+    const char16_t before = i > 0 ? text[i - 1] : u'\0';
+    const char16_t after = i + 1 < text.size() ? text[i + 1] : u'\0';
+    // A unit after a number may come before a name ("100mﾎｰｽ"), and a half-width name before a
+    // unit or a letter ("ﾎｼl"), but not after a kanji ("ﾄ雪ｻｩc" is "Đức").
+    if (IsHalfWidthKatakana(character) && ((IsLowercase(before) && !IsUnitAt(text, i)) ||
+                                           (IsLowercase(after) && AfterDoubleByte(text, i)))) {
+      return true;
+    }
+    if (character == u'ﾞ' || character == u'ﾟ') {
+      if (!IsHalfWidthLetter(before)) return true;
+    } else if (character == u'ｯ') {
+      if (!IsHalfWidthLetter(before) && !IsSmall(before) && before != u'ﾞ' && before != u'ﾟ') {
+        return true;
+      }
+    } else if (IsSmall(character)) {
+      if (!IsHalfWidthLetter(before) && before != u'ﾞ' && before != u'ﾟ') return true;
+    } else if (character == u'ｰ') {
+      if (!IsHalfWidthKatakana(before) && before != u'ー') return true;
+    }
+  }
+  return false;
+}
+
+// Whether a line that can be read both ways, in a file whose other lines say nothing, reads as
+// Japanese in UTF-8 where every character of it beyond ASCII takes three bytes or more: unless that
+// reading is unlike Japanese where code page 932 gives plain text.
+bool IsJapaneseUtf8(std::string_view line) {
+  return HasOnlyLongSequences(line) && (!IsStandardCp932Text(line) || !IsUnlikeJapanese(line));
+}
+
+// How a line that can be read both ways is read where neither a mark nor the file's other lines
+// say which it is.
+bool IsUtf8Rather(std::string_view line) {
+  const Text cp932 = FromCp932(line);
+  // Windows' own 0x80, which no Japanese set has.
+  if (Contains(cp932, u"\x80")) return true;
+  if (IsJapaneseUtf8(line)) return true;
+  return !HasOnlyLongSequences(line) && IsUnlikeCp932Japanese(cp932);
+}
+
 }  // namespace
 
 std::string_view WithoutMark(std::string_view line) {
   return line.starts_with(kUtf8Mark) ? line.substr(kUtf8Mark.size()) : line;
 }
 
-// Where more lines can only be UTF-8 than can only be code page 932.
+// Where more lines can only be UTF-8, or read as Japanese in UTF-8 by their long sequences, than
+// can only be code page 932.
 bool Utf8Leaning(std::span<const std::string_view> lines) {
   int utf8 = 0;
   int cp932 = 0;
   for (const std::string_view line : lines) {
     const Reading reading = ReadingOf(WithoutMark(line));
-    utf8 += reading == Reading::kUtf8Only;
+    utf8 += reading == Reading::kUtf8Only ||
+            (reading == Reading::kEither && IsJapaneseUtf8(WithoutMark(line)));
     cp932 += reading == Reading::kCp932Only;
   }
   return utf8 > cp932;
@@ -193,10 +311,7 @@ Decoded DecodeLine(std::string_view line, bool utf8_leaning) {
       break;
   }
   if (marked || utf8_leaning) return {FromUtf8(line), ReadIn::kUtf8};
-  // Japanese in UTF-8, unless that reading is unlike Japanese where code page 932 gives plain text.
-  if (HasOnlyLongSequences(line) && (!IsStandardCp932Text(line) || !IsUnlikeJapanese(line))) {
-    return {FromUtf8(line), ReadIn::kUtf8};
-  }
+  if (IsUtf8Rather(line)) return {FromUtf8(line), ReadIn::kUtf8};
   return {FromCp932(line), ReadIn::kCp932};
 }
 
