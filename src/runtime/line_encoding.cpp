@@ -283,15 +283,13 @@ std::string_view WithoutMark(std::string_view line) {
   return line.starts_with(kUtf8Mark) ? line.substr(kUtf8Mark.size()) : line;
 }
 
-// Where more lines can only be UTF-8, or read as Japanese in UTF-8 by their long sequences, than
-// can only be code page 932.
+// Where more lines can only be UTF-8 than can only be code page 932.
 bool Utf8Leaning(std::span<const std::string_view> lines) {
   int utf8 = 0;
   int cp932 = 0;
   for (const std::string_view line : lines) {
     const Reading reading = ReadingOf(WithoutMark(line));
-    utf8 += reading == Reading::kUtf8Only ||
-            (reading == Reading::kEither && IsJapaneseUtf8(WithoutMark(line)));
+    utf8 += reading == Reading::kUtf8Only;
     cp932 += reading == Reading::kCp932Only;
   }
   return utf8 > cp932;

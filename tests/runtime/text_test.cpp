@@ -151,9 +151,10 @@ TEST_F(TextFile, ReadsTwoByteLettersOfUtf8AndHalfWidthKatakanaAsWritten) {
     files.Put(path, holidays + bytes(u"0505      " + line) + "\r\n");
     EXPECT_EQ(ReadLines(files, path).back(), u"0505      " + line);
   }
-  // A UTF-8 file of Japanese leans to UTF-8, also where each of its lines could be either.
-  files.Put(path, ToUtf8(u"1,画層\r\n1,HĐND\r\n"));
-  EXPECT_THAT(ReadLines(files, path), ElementsAre(u"1,画層", u"1,HĐND"));
+  // A line of Japanese in UTF-8 that another tool added leaves an older version's words as they
+  // were, even where each of them could be either.
+  files.Put(path, ToCp932(u"1,茫然\r\n1,ﾎｼ\r\n") + ToUtf8(u"1,画層\r\n"));
+  EXPECT_THAT(ReadLines(files, path), ElementsAre(u"1,茫然", u"1,ﾎｼ", u"1,画層"));
 }
 
 // Overlong forms, surrogates and codes beyond U+10FFFF are no UTF-8, not even after a mark.
