@@ -211,16 +211,10 @@ bool IsHalfWidthKatakana(char16_t character) { return character >= u'ｦ' && cha
 bool IsHalfWidthLetter(char16_t character) {
   return character == u'ｦ' || (character >= u'ｱ' && character <= u'ﾝ');
 }
+// Half-width katakana with its signs, ｡ to ﾟ.
+bool IsHalfWidth(char16_t character) { return character >= u'｡' && character <= u'ﾟ'; }
 bool IsSmall(char16_t character) { return character >= u'ｧ' && character <= u'ｯ'; }
 bool IsLowercase(char16_t character) { return character >= u'a' && character <= u'z'; }
-
-// Whether the half-width katakana (and its signs) that end at `at` stand after a character of two
-// bytes in code page 932, as where two-byte UTF-8 follows a kanji's bytes.
-bool AfterDoubleByte(TextView text, size_t at) {
-  const auto is_half_width = [](char16_t c) { return c >= u'｡' && c <= u'ﾟ'; };
-  while (at > 0 && is_half_width(text[at - 1])) --at;
-  return at > 0 && text[at - 1] >= 0x100 && !is_half_width(text[at - 1]);
-}
 
 // Whether the ASCII letters just before `at` follow a digit, as a unit does.
 bool IsUnitAt(TextView text, size_t at) {
@@ -231,18 +225,29 @@ bool IsUnitAt(TextView text, size_t at) {
   return at > 0 && text[at - 1] >= u'0' && text[at - 1] <= u'9';
 }
 
+// Whether the run of half-width katakana that begins at `at` is glued to a lowercase letter on one
+// side and to a lowercase letter or a character of two bytes on the other, as where a Latin letter
+// of two bytes of UTF-8 stands inside a word ("người" reads "ngﾆｰ盻拱", "Đức" "ﾄ雪ｻｩc"). A
+// half-width word beside a unit or a letter is Japanese: "100mﾎｰｽ", "ﾎｼl".
+bool IsGluedToLowercase(TextView text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsHalfWidth(text[end])) ++end;
+  const char16_t before = at > 0 ? text[at - 1] : u'\0';
+  const char16_t after = end < text.size() ? text[end] : u'\0';
+  const auto is_double_byte = [](char16_t c) { return c >= 0x100 && !IsHalfWidth(c); };
+  const bool lowercase_before = IsLowercase(before) && !IsUnitAt(text, at);
+  return (lowercase_before && (IsLowercase(after) || is_double_byte(after))) ||
+         (IsLowercase(after) && is_double_byte(before));
+}
+
 // Whether a code page 932 reading holds what Japanese text does not: a voicing mark, a small letter
 // or a long vowel mark after a character that cannot take it, or half-width katakana glued to a
-// lowercase letter, as two-byte UTF-8 of Latin letters turns into ("người" reads "ngﾆｰ盻拱").
+// lowercase letter inside a word, as two-byte UTF-8 of Latin, Cyrillic or Greek letters turns into.
 bool IsUnlikeCp932Japanese(TextView text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t character = text[i];
     const char16_t before = i > 0 ? text[i - 1] : u'\0';
-    const char16_t after = i + 1 < text.size() ? text[i + 1] : u'\0';
-    // A unit after a number may come before a name ("100mﾎｰｽ"), and a half-width name before a
-    // unit or a letter ("ﾎｼl"), but not after a kanji ("ﾄ雪ｻｩc" is "Đức").
-    if (IsHalfWidthKatakana(character) && ((IsLowercase(before) && !IsUnitAt(text, i)) ||
-                                           (IsLowercase(after) && AfterDoubleByte(text, i)))) {
+    if (IsHalfWidth(character) && !IsHalfWidth(before) && IsGluedToLowercase(text, i)) {
       return true;
     }
     if (character == u'ﾞ' || character == u'ﾟ') {
