@@ -139,6 +139,7 @@ TEST_F(TextFile, ReadsTwoByteLettersOfUtf8AndHalfWidthKatakanaAsWritten) {
       {u"床レベル±0", true}, {u"工事×部", true},    {u"β線", true},   {u"膜厚30μ", true},
       {u"ﾚｲﾔｰ1", false},     {u"ｺﾝｸﾘｰﾄ", false},    {u"ﾎｼ", false},   {u"1ﾎｼ", false},
       {u"ﾎｼl", false},       {u"10mﾄｼ", false},     {u"ﾃｱﾗｩ", false}, {u"ﾂｰ", false},
+      {u"eﾂｲﾄｳ", false},
   };
   const std::string layers = ToCp932(u"1,画層1\r\n1,躯体工事\r\n");
   const std::string holidays = ToCp932(u"; 祝日\r\n0101      元旦\r\n");
