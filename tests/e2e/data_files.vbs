@@ -71,3 +71,10 @@ CheckRoundTrip "31 2C E5 B1 B1 E3 9F A2 0D 0A 31 2C E3 90 82 E5 AF BF E5 8F B8 0
 ' An older version's "1,茫然", with "1,工事㐂-部" added in UTF-8.
 CheckRoundTrip "31 2C E4 A9 91 52 0D 0A 31 2C E5 B7 A5 E4 BA 8B E3 90 82 2D E9 83 A8 0D 0A", _
     "茫然|工事㐂-部", "a line of the newer JIS set added to code page 932"
+' Letters of two bytes in UTF-8 without a mark: "1,Сергей" added to a code page 932 file after
+' "1,画層", whose bytes code page 932 reads as half-width katakana and a lone 0x80, and "1,Lê Văn
+' Đức" alone; and "1,ﾎｼ" of code page 932, whose bytes would be "μ" in UTF-8.
+CheckRoundTrip "31 2C 89 E6 91 77 0D 0A 31 2C D0 A1 D0 B5 D1 80 D0 B3 D0 B5 D0 B9 0D 0A", _
+    "画層|Сергей", "Cyrillic added to code page 932"
+CheckRoundTrip "31 2C 4C C3 AA 20 56 C4 83 6E 20 C4 90 E1 BB A9 63 0D 0A", "Lê Văn Đức", "Vietnamese"
+CheckRoundTrip "31 2C CE BC 0D 0A", "ﾎｼ", "half-width katakana that is also two-byte UTF-8"

@@ -125,6 +125,39 @@ TEST_F(TextFile, ReadsAnOlderVersionsRareKanjiAsItWroteThem) {
   EXPECT_EQ(ReadLines(files, path), utf8_lines);
 }
 
+// Letters and signs of two bytes in UTF-8, whose bytes code page 932 would read as half-width
+// katakana around a stray kanji or a lone 0x80 ("Сергей" as "ﾐ｡ﾐｵﾑ", U+0080, "ﾐｳﾐｵﾐｹ"), and
+// half-width katakana of code page 932 whose bytes are also well-formed UTF-8 ("ﾎｼ" would be "μ").
+// Each is read alone in a file, and as a layer or a holiday added to a code page 932 file.
+TEST_F(TextFile, ReadsTwoByteLettersOfUtf8AndHalfWidthKatakanaAsWritten) {
+  struct Case {
+    Text line;
+    bool in_utf8;
+  };
+  const Case cases[] = {
+      {u"Сергей", true},     {u"Lê Văn Đức", true}, {u"Μαρία", true}, {u"角度90°", true},
+      {u"床レベル±0", true}, {u"工事×部", true},    {u"β線", true},   {u"膜厚30μ", true},
+      {u"ﾚｲﾔｰ1", false},     {u"ｺﾝｸﾘｰﾄ", false},    {u"ﾎｼ", false},   {u"1ﾎｼ", false},
+      {u"ﾎｼl", false},       {u"10mﾄｼ", false},     {u"ﾃｱﾗｩ", false}, {u"ﾂｰ", false},
+      {u"eﾂｲﾄｳ", false},
+  };
+  const std::string layers = ToCp932(u"1,画層1\r\n1,躯体工事\r\n");
+  const std::string holidays = ToCp932(u"; 祝日\r\n0101      元旦\r\n");
+  for (const auto& [line, in_utf8] : cases) {
+    const auto bytes = [&](const Text& text) { return in_utf8 ? ToUtf8(text) : ToCp932(text); };
+    files.Put(path, bytes(line) + "\r\n");
+    EXPECT_THAT(ReadLines(files, path), ElementsAre(line));
+    files.Put(path, layers + bytes(u"1," + line) + "\r\n");
+    EXPECT_EQ(ReadLines(files, path).back(), u"1," + line);
+    files.Put(path, holidays + bytes(u"0505      " + line) + "\r\n");
+    EXPECT_EQ(ReadLines(files, path).back(), u"0505      " + line);
+  }
+  // A line of Japanese in UTF-8 that another tool added leaves an older version's words as they
+  // were, even where each of them could be either.
+  files.Put(path, ToCp932(u"1,茫然\r\n1,ﾎｼ\r\n") + ToUtf8(u"1,画層\r\n"));
+  EXPECT_THAT(ReadLines(files, path), ElementsAre(u"1,茫然", u"1,ﾎｼ", u"1,画層"));
+}
+
 // Overlong forms, surrogates and codes beyond U+10FFFF are no UTF-8, not even after a mark.
 TEST_F(TextFile, TakesNoIllFormedUtf8) {
   // A byte that cannot go on a sequence ends it and starts the next.
