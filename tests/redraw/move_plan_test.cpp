@@ -94,8 +94,8 @@ TEST(Shift, LeavesWhatHangsOnAnEndThatStays) {
   }
 }
 
-// P's far end is held on the chart's first or last row, 3 or 20, so what hangs there stays in
-// either mode, and so does what hangs on that in turn.
+// P's far end is held on the chart's first or last row, 3 or 20, or on the far edge of its last
+// column, 31, so what hangs there stays in either mode, and so does what hangs on that in turn.
 TEST(BothModes, LeaveWhatHangsOnACellThatAnEdgeHolds) {
   const struct {
     const char* what;
@@ -111,6 +111,10 @@ TEST(BothModes, LeaveWhatHangsOnACellThatAnEdgeHolds) {
        {Line(u"P", {20, 5}, {16, 10}), Line(u"Q", {18, 3}, {20, 5})},
        Replacing({16, 10}, {16, 14}, {18, 10}, {18, 14}),
        {u"P 20:5-18:10", u"Q 18:3-20:5"}},
+      {"right, to the far edge of the last column",
+       {Line(u"P", {5, 25}, {5, 31}), Line(u"Q", {5, 31}, {5, 35})},
+       Replacing({5, 20}, {5, 25}, {5, 20}, {5, 27}),
+       {u"P 5:27-5:31 cut", u"Q 5:31-5:35"}},
   };
   for (const auto& c : cases) {
     for (const bool routes : {false, true}) {
