@@ -2,6 +2,7 @@
 #include "redraw/move_plan.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/zokusei_record.h"
 #include "runtime/error.h"
@@ -221,9 +222,20 @@ std::vector<LineMove> AI_Line_Shift(std::span<const Rireki_Row> lines,
   std::vector<LineMove> moves;
   for (const LineEnd side : {LineEnd::kStart, LineEnd::kEnd}) {
     const Cell from = CellAt(replacement.before, side);
+    const Cell to = CellAt(replacement.after, side);
+    // Whether each cell that lines hang on stays where it is: decided by the line that the search
+    // went on from there, which an edge may have held in place. A line that hangs on a cell that
+    // stays stays too.
+    std::map<Cell, bool> stays{{from, from == to}};
     for (const Reached reached : graph.AI_Connect_Search(from)) {
-      moves.push_back(Shifted(lines[reached.line], from, CellAt(replacement.after, side), limits));
-      moves.back().follows = side;
+      const Rireki_Row& line = lines[reached.line];
+      const auto joint = stays.find(CellAt(line.cells, reached.at));
+      const bool held = joint != stays.end() && joint->second;
+      LineMove& move = moves.emplace_back(Shifted(line, from, held ? from : to, limits));
+      move.follows = side;
+      const LineEnd far = Opposite(reached.at);
+      stays.emplace(CellAt(line.cells, far),
+                    !move.pushed_out && CellAt(move.cells, far) == CellAt(line.cells, far));
     }
   }
   return moves;

@@ -40,7 +40,8 @@ struct LineMove {
 // follows the start. In both modes a moved line stays on the chart's rows with its bend and its
 // name, and may end on the far edge of the chart's last column, as the drawer lets it.
 
-// Every line moves as far as the end that it follows; where that end stays, the line does too.
+// Every line moves as far as the end that it follows; where that end stays, or an edge holds the
+// cell that a line hangs on, the line does too.
 std::vector<LineMove> AI_Line_Shift(std::span<const Rireki_Row> lines,
                                     const Replacement& replacement, const ChartLimits& limits);
 

@@ -94,6 +94,38 @@ TEST(Shift, LeavesWhatHangsOnAnEndThatStays) {
   }
 }
 
+// P's far end is held on the chart's first or last row, 3 or 20, or on the far edge of its last
+// column, 31, so what hangs there stays in either mode, and so does what hangs on that in turn.
+TEST(BothModes, LeaveWhatHangsOnACellThatAnEdgeHolds) {
+  const struct {
+    const char* what;
+    std::vector<Rireki_Row> lines;
+    Replacement replacement;
+    std::vector<TextView> expected;
+  } cases[] = {
+      {"up",
+       {Line(u"P", {3, 5}, {7, 10}), Line(u"Q", {6, 3}, {3, 5}), Line(u"R", {9, 2}, {6, 3})},
+       Replacing({7, 10}, {7, 14}, {4, 10}, {4, 14}),
+       {u"P 3:5-4:10", u"Q 6:3-3:5", u"R 9:2-6:3"}},
+      {"down",
+       {Line(u"P", {20, 5}, {16, 10}), Line(u"Q", {18, 3}, {20, 5})},
+       Replacing({16, 10}, {16, 14}, {18, 10}, {18, 14}),
+       {u"P 20:5-18:10", u"Q 18:3-20:5"}},
+      {"right, to the far edge of the last column",
+       {Line(u"P", {5, 25}, {5, 31}), Line(u"Q", {5, 31}, {5, 35})},
+       Replacing({5, 20}, {5, 25}, {5, 20}, {5, 27}),
+       {u"P 5:27-5:31 cut", u"Q 5:31-5:35"}},
+  };
+  for (const auto& c : cases) {
+    for (const bool routes : {false, true}) {
+      const auto moves = routes ? Route_ReDraw(c.lines, c.replacement, kChart, TenAndEleven)
+                                : AI_Line_Shift(c.lines, c.replacement, kChart);
+      EXPECT_THAT(Described(moves), testing::ElementsAreArray(c.expected))
+          << c.what << (routes ? " in working days" : "");
+    }
+  }
+}
+
 // A line whose joint moves up or down holds its far end on the chart's first or last row; its bend
 // and its name stay on the chart's rows, 3 to 20, in either mode.
 TEST(BothModes, KeepBendsAndNamesInTheChartsRows) {
