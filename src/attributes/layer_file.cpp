@@ -1,6 +1,8 @@
 // Reading and writing the layer list file.
 #include "attributes/layer_file.h"
 
+#include <algorithm>
+
 #include "core/folders.h"
 #include "core/session.h"
 #include "runtime/convert.h"
@@ -72,6 +74,8 @@ void WriteLayerFile(Session& session, std::span<const LayerListLine> layers) {
 void SaveLayerChanges(Session& session, std::span<const LayerListLine> opened,
                       std::span<const LayerListLine> now) {
   if (!LayerFileExists(session)) return WriteLayerFile(session, now);
+  // Nothing to save: the file is not even read, so that one held open is no failure.
+  if (std::ranges::equal(Formatted(opened), Formatted(now))) return;
   FileSystem& files = session.system.Files();
   const Text path = LayerFilePath(session);
   std::vector<Text> present;

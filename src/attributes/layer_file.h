@@ -31,8 +31,8 @@ std::vector<LayerListLine> ReadLayerFile(Session& session);
 // Lines of any other form stay where they were among the layers.
 void WriteLayerFile(Session& session, std::span<const LayerListLine> layers);
 // Makes the changes from the layers `opened` to `now` to the file as it is, so that what another
-// program wrote meanwhile stays, and writes nothing where they change no line. A missing file is
-// written whole.
+// program wrote meanwhile stays, and writes nothing where they change no line. Where the two are
+// the same the file is not read either. A missing file is written whole.
 void SaveLayerChanges(Session& session, std::span<const LayerListLine> opened,
                       std::span<const LayerListLine> now);
 // Adds a shown layer at the end.

@@ -388,6 +388,29 @@ TEST_F(LayersTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStillCloses) {
   EXPECT_THAT(LayersOfLines(), ElementsAre(u"A"));
 }
 
+// A file held open by another program as OK is pressed cannot be read to show the lines by their
+// layers. A dialog that changed nothing has nothing to save, and does not say that it cannot.
+TEST_F(LayersTest, AHeldFileIsNamedOnlyWhereThereIsAChangeToSave) {
+  Draw({u"A"});
+  display.expect_handler_errors = true;
+  const forms::MessageRequest unreadable{u"書き込みできません。", u"エラー", Buttons::kOk,
+                                         forms::Icon::kError};
+  for (const bool changes : {true, false}) {
+    display.messages.clear();
+    InDialog([&] {
+      system.files.SetUnreadable(DataPath(kLayerFile));
+      if (changes) user::ToggleTick(dialog.ListLayer, 1);
+    });
+    system.files.SetUnreadable(DataPath(kLayerFile), false);
+    EXPECT_EQ(DataFile(kLayerFile), layer_file);
+    if (changes) {
+      EXPECT_THAT(display.messages, ElementsAre(FileTrouble(DataPath(kLayerFile)), unreadable));
+    } else {
+      EXPECT_THAT(display.messages, ElementsAre(unreadable));
+    }
+  }
+}
+
 // What a stopped program left in the folder, a file or a folder of the temporary's old name, and
 // a file that the user hid.
 TEST_F(LayersTest, NothingLeftBesideTheFileStopsASave) {

@@ -37,6 +37,7 @@ End Sub
 
 Sub LookAtLayers(dialog)
   If otherWork = "append" Then Append layerFile, OthersLayer
+  If otherWork = "hold" Then Set held = fso.OpenTextFile(layerFile, 8)
   dialog.Click "OK"
 End Sub
 
@@ -79,6 +80,11 @@ ExpectBytes layerFile, FirstLayer & SecondLayer & OtherLayers, "held at saving"
 ' Showing the lines by their layers cannot read the file either.
 Workbench.Expect Workbench.Messages, "「トリメア画層リスト.txt」ファイルが使用中？: データが保存出来ません。 /  / " & _
                                      layerFile & "|エラー: 書き込みできません。", "held at saving"
+' With nothing to save, only showing the lines fails.
+WorkLayers "hold", "LookAtLayers"
+held.Close
+ExpectBytes layerFile, FirstLayer & SecondLayer & OtherLayers, "held, nothing to save"
+Workbench.Expect Workbench.Messages, "エラー: 書き込みできません。", "held, nothing to save"
 
 ' The sample's line of 鉄骨工事, before and after it is renamed 鉄骨, and the other program's
 ' "他社工事\他社項目|".
