@@ -23,15 +23,6 @@ Sub ExpectLine(name, start, what)
 End Sub
 
 ' The holiday calendar.
-Sub OpenCalendar(settings)
-  settings.Choose "SSTab", "ｼｰﾄ作成"
-  settings.Click "休日設定"
-End Sub
-
-Sub LeaveSettings(settings)
-  settings.Click "Cancel"
-End Sub
-
 Sub AddTwoHolidays(calendar)
   calendar.Choose "SSTab1", "祝祭日"
   calendar.Fill "TUKI", "6"

@@ -18,15 +18,6 @@ leaveBytes = "313232382D30313033208CBB8FEA8B7889C90A 30373037202020202020916E97A
 
 Dim shown
 
-Sub OpenCalendar(settings)
-  settings.Choose "SSTab", "ｼｰﾄ作成"
-  settings.Click "休日設定"
-End Sub
-
-Sub LeaveSettings(settings)
-  settings.Click "Cancel"
-End Sub
-
 Sub CloseCalendar(calendar)
   Workbench.OnWindow "NetWork", "LeaveSettings"
   calendar.Click "閉じる"

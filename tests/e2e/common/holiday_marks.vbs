@@ -80,6 +80,17 @@ Function DayMarks()
   Workbench.Expect sheet.Shapes.Count, CInt(placed), "shapes over the days of " & chartStart
 End Function
 
+' Opens the holiday calendar from the settings form, for Workbench.OnWindow "NetWork".
+Sub OpenCalendar(settings)
+  settings.Choose "SSTab", "ｼｰﾄ作成"
+  settings.Click "休日設定"
+End Sub
+
+' Leaves the settings form without a change.
+Sub LeaveSettings(settings)
+  settings.Click "Cancel"
+End Sub
+
 Function HolidayFilePath(name)
   Dim files, folder
   Set files = CreateObject("Scripting.FileSystemObject")
