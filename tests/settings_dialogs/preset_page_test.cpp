@@ -386,10 +386,12 @@ TEST_F(PresetPage, ADeletionKeepsWhatAnotherProgramWroteMeanwhile) {
   // line of code page 932.
   const std::string note = ToCp932(Lines({u"# 自分のメモ", u""}));
   const std::string thai = "\xEF\xBB\xBF" + ToUtf8(Lines({PresetLine({{1, u"สมชาย"}})}));
+  const std::string second_and_rest = ToCp932(Lines({second}) + rest);
+  const std::string rest_and_appended = ToCp932(rest) + appended;
   for (const std::string& kept : {note + ToCp932(Lines({first})), thai}) {
-    system.files.Put(path, kept + ToCp932(Lines({second}) + rest));
+    system.files.Put(path, kept + second_and_rest);
     delete_second(append);
-    EXPECT_EQ(system.files.Peek(path), kept + ToCp932(rest) + appended);
+    EXPECT_EQ(system.files.Peek(path), kept + rest_and_appended);
     EXPECT_EQ(form.ListBox2.Items().back(), u"他社");
     EXPECT_TRUE(DataFile(kKeyFile).starts_with(Lines({u"F1:0", u"F2:999", u"F3:1", u"F4:897"})));
   }
