@@ -12,6 +12,8 @@
 #include "core/settings.h"
 #include "forms/display.h"
 #include "runtime/convert.h"
+#include "runtime/error.h"
+#include "runtime/list_changes.h"
 #include "runtime/text_file.h"
 
 namespace tarvelo {
@@ -35,21 +37,38 @@ void Zokusei_WriteHeader(std::vector<Text>& lines) {
 }
 
 // A damaged line is a record like the others, and goes back with the bytes that it was read from.
-void Rewrite(Session& session, std::span<const ZokuseiRecord> presets, Marker marker) {
+std::vector<Text> FileLines(std::span<const ZokuseiRecord> presets, Marker marker) {
   std::vector<Text> lines;
   if (marker == Marker::kWith) lines.emplace_back(kConvertedMarker);
   Zokusei_WriteHeader(lines);
   for (const ZokuseiRecord& preset : presets) lines.push_back(preset.Format());
-  WriteLines(session.system.Files(), PresetFilePath(session), lines);
+  return lines;
 }
+
+void Rewrite(Session& session, std::span<const ZokuseiRecord> presets, Marker marker) {
+  WritePresetLines(session, FileLines(presets, marker));
+}
+
+bool IsDataLine(TextView line) { return !line.empty() && !line.starts_with(kPresetCommentSign); }
 
 PresetTable ParseDataLines(std::span<const Text> lines) {
   PresetTable presets;
   for (const Text& line : lines) {
-    if (line.empty() || line.starts_with(kPresetCommentSign)) continue;
-    presets.push_back(ZokuseiRecord::Parse(line));
+    if (IsDataLine(line)) presets.push_back(ZokuseiRecord::Parse(line));
   }
   return presets;
+}
+
+std::vector<Text> Formatted(std::span<const ZokuseiRecord> presets) {
+  std::vector<Text> lines;
+  for (const ZokuseiRecord& preset : presets) lines.push_back(preset.Format());
+  return lines;
+}
+
+// A data line says the preset that it is read as, in the form in which the list writes it.
+std::optional<Text> PresetOfLine(TextView line) {
+  if (!IsDataLine(line)) return std::nullopt;
+  return ZokuseiRecord::Parse(line).Format();
 }
 
 // The marker of any version counts: only the first digit of its year is looked at.
@@ -107,6 +126,25 @@ PresetTable ReadPresetFile(Session& session) {
 
 void WritePresetFile(Session& session, std::span<const ZokuseiRecord> presets) {
   Rewrite(session, presets, Marker::kWithout);
+}
+
+std::optional<std::vector<Text>> PresetLinesWithChanges(Session& session,
+                                                        std::span<const ZokuseiRecord> opened,
+                                                        std::span<const ZokuseiRecord> now) {
+  if (!PresetFileExists(session)) return FileLines(now, Marker::kWithout);
+  const Text path = PresetFilePath(session);
+  std::vector<Text> present;
+  try {
+    present = ReadLines(session.system.Files(), path);
+  } catch (...) {
+    // A file held open by another program is named, as a failure to write it is.
+    throw CurrentError().WithFile(path);
+  }
+  return WithTheUsersChanges(present, Formatted(opened), Formatted(now), PresetOfLine);
+}
+
+void WritePresetLines(Session& session, std::span<const Text> lines) {
+  WriteLines(session.system.Files(), PresetFilePath(session), lines);
 }
 
 void AppendToPresetFile(Session& session, const ZokuseiRecord& preset) {

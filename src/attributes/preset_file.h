@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -38,6 +39,14 @@ void EnsurePresetFile(Session& session);
 PresetTable ReadPresetFile(Session& session);
 // Replaces the file with the header and these presets.
 void WritePresetFile(Session& session, std::span<const ZokuseiRecord> presets);
+// The file's lines once the change from the presets `opened` to `now` is made to the file as it
+// is, so that what another program wrote meanwhile stays; nothing where that changes no line. A
+// missing file gets the header and `now`. Fails, naming the file, when it cannot be read.
+std::optional<std::vector<Text>> PresetLinesWithChanges(Session& session,
+                                                        std::span<const ZokuseiRecord> opened,
+                                                        std::span<const ZokuseiRecord> now);
+// Replaces the file with these lines.
+void WritePresetLines(Session& session, std::span<const Text> lines);
 // A missing file is created with this one line.
 void AppendToPresetFile(Session& session, const ZokuseiRecord& preset);
 

@@ -78,11 +78,16 @@ bool NetWork_ZokuseiListSave(Session& session, const PresetTable& presets) {
   return Store(session, [&] { WritePresetFile(session, presets); });
 }
 
+// The deletion is made to the file as it is, so that a preset that another program wrote while the
+// form was open stays. Where the preset has gone already, neither file changes.
 bool DeletePreset(Session& session, PresetTable presets, size_t index) {
+  const PresetTable opened = presets;
   presets.erase(presets.begin() + static_cast<std::ptrdiff_t>(index));
   return StoreWithKeys(session, [&] {
+    const auto lines = PresetLinesWithChanges(session, opened, presets);
+    if (!lines) return;
     NetWork_FKeyListRenumber(session, static_cast<int32_t>(index));
-    WritePresetFile(session, presets);
+    WritePresetLines(session, *lines);
   });
 }
 

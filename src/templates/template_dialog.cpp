@@ -24,11 +24,11 @@ void TemplateDialog::Open() {
 void TemplateDialog::OnLoad() {
   Excel_Stop(session_);
   loading_ = true;
-  const TemplateData data = INI_DATA_CHEAK_AND_CREATE(session_, traits_.kind);
-  for (size_t index = 0; index < data.fields.size(); ++index) {
-    Box(index).SetValue(data.fields[index]);
+  opened_ = INI_DATA_CHEAK_AND_CREATE(session_, traits_.kind);
+  for (size_t index = 0; index < opened_.fields.size(); ++index) {
+    Box(index).SetValue(opened_.fields[index]);
   }
-  goals_.Fill(data.goals);
+  goals_.Fill(opened_.goals);
   AdvanceFields();
   loading_ = false;
   ShowWeekday();
@@ -123,7 +123,7 @@ TemplateData TemplateDialog::Entries() {
 void TemplateDialog::Create() {
   if (!DATA_CHEAK() || !ConfirmGoals()) return;
   const TemplateData data = Entries();
-  INI_DATA_SAVE(session_, traits_.kind, data);
+  INI_DATA_SAVE(session_, traits_.kind, opened_, data);
 
   const ScopeExit unload{[this] { Unload(); }};
   forms::TextBox& hint_line = KT[SSTab1.Current()];
@@ -142,7 +142,7 @@ void TemplateDialog::OpenHolidayCalendar() {
 
 void TemplateDialog::SaveAndClose() {
   if (!DATA_CHEAK()) return;
-  INI_DATA_SAVE(session_, traits_.kind, Entries());
+  INI_DATA_SAVE(session_, traits_.kind, opened_, Entries());
   Close();
 }
 

@@ -130,6 +130,8 @@ class TemplateDialog : public forms::Form {
   const TemplateTraits& traits_;
   std::vector<Field> fields_;
   GoalLists goals_;
+  // What the files held when the dialog opened.
+  TemplateData opened_;
   bool loading_ = false;
   // The field that the user was in last.
   std::optional<Field> visited_;

@@ -8,6 +8,8 @@
 #include "core/session.h"
 #include "forms/display.h"
 #include "runtime/convert.h"
+#include "runtime/error.h"
+#include "runtime/list_changes.h"
 #include "runtime/text_file.h"
 
 namespace tarvelo {
@@ -30,6 +32,14 @@ class DataFolder {
 
   bool Has(TextView name) const { return files_.FileExists(JoinPath(path_, name)); }
   Lines Read(TextView name) const { return ReadLines(files_, JoinPath(path_, name)); }
+  // For saving: a file held open by another program is named, as a failure to write it is.
+  Lines ReadToChange(TextView name) const {
+    try {
+      return Read(name);
+    } catch (...) {
+      throw CurrentError().WithFile(JoinPath(path_, name));
+    }
+  }
   void Write(TextView name, const Lines& lines) const {
     WriteLines(files_, JoinPath(path_, name), lines);
   }
@@ -115,6 +125,37 @@ void HINAGATA_INI_CREATE(const DataFolder& folder, Date today) {
   folder.Write(kWeekFile, DefaultFields(TemplateKind::kWeek, today));
 }
 
+std::optional<Text> GoalOfLine(TextView line) {
+  if (line.empty()) return std::nullopt;
+  return Text{line};
+}
+
+void SaveGoals(const DataFolder& folder, const Lines& opened, const Lines& now) {
+  if (!folder.Has(kGoalFile)) return folder.Write(kGoalFile, now);
+  const auto lines = WithTheUsersChanges(folder.ReadToChange(kGoalFile), opened, now, GoalOfLine);
+  if (lines) folder.Write(kGoalFile, *lines);
+}
+
+// Line k is field k: only the fields that the user changed are written, each on its own line.
+// Lines below the week's fields have no field to show them and stay; those below the month's were
+// shown as goals, which are in their own file by now.
+void SaveFields(const DataFolder& folder, TemplateKind kind, const Lines& opened,
+                const Lines& now) {
+  const TextView name = FileOf(kind);
+  if (!folder.Has(name)) return folder.Write(name, now);
+  const Lines present = folder.ReadToChange(name);
+  Lines lines = present;
+  for (size_t field = 0; field < now.size(); ++field) {
+    if (field < opened.size() && now[field] == opened[field]) continue;
+    if (lines.size() <= field) lines.resize(field + 1);
+    lines[field] = now[field];
+  }
+  if (kind == TemplateKind::kMonth && lines.size() > month_field::kCount) {
+    lines.resize(month_field::kCount);
+  }
+  if (lines != present) folder.Write(name, lines);
+}
+
 }  // namespace
 
 TemplateData INI_DATA_CHEAK_AND_CREATE(Session& session, TemplateKind kind) {
@@ -129,6 +170,7 @@ TemplateData INI_DATA_CHEAK_AND_CREATE(Session& session, TemplateKind kind) {
   TemplateData data{
       folder.Has(FileOf(kind)) ? folder.Read(FileOf(kind)) : DefaultFields(kind, today),
       folder.Has(kGoalFile) ? WithoutEmpty(folder.Read(kGoalFile)) : Lines{}};
+  data.filed_goals = data.goals;
   if (kind == TemplateKind::kWeek) {
     data.fields.resize(week_field::kCount);
     return data;
@@ -141,19 +183,11 @@ TemplateData INI_DATA_CHEAK_AND_CREATE(Session& session, TemplateKind kind) {
 }
 
 // The goals go first, since the month file may still hold the only copy of some.
-// Lines below the week's fields have no field to show them, and are written back after them. Those
-// below the month's were shown as goals.
-void INI_DATA_SAVE(Session& session, TemplateKind kind, const TemplateData& data) {
+void INI_DATA_SAVE(Session& session, TemplateKind kind, const TemplateData& opened,
+                   const TemplateData& now) {
   const DataFolder folder{session};
-  Lines fields = data.fields;
-  if (kind == TemplateKind::kWeek && folder.Has(kWeekFile)) {
-    Lines old = folder.Read(kWeekFile);
-    fields.resize(std::max(fields.size(), size_t{week_field::kCount}));
-    const Lines surplus = TakeSurplus(old, week_field::kCount);
-    fields.insert(fields.end(), surplus.begin(), surplus.end());
-  }
-  folder.Write(kGoalFile, data.goals);
-  folder.Write(FileOf(kind), fields);
+  SaveGoals(folder, opened.filed_goals, now.goals);
+  SaveFields(folder, kind, opened.fields, now.fields);
 }
 
 }  // namespace tarvelo

@@ -53,11 +53,18 @@ struct TemplateData {
   // One text for each field, exactly as typed.
   std::vector<Text> fields;
   std::vector<Text> goals;
+  // As read: the goals that their own file held, which an older month file's may follow in
+  // `goals`.
+  std::vector<Text> filed_goals;
 };
 
 // Reads a dialog's data. On first use the files are created, and an older month file that still
 // holds the goals is split into the three.
 TemplateData INI_DATA_CHEAK_AND_CREATE(Session& session, TemplateKind kind);
-void INI_DATA_SAVE(Session& session, TemplateKind kind, const TemplateData& data);
+// Makes the changes from the data as it was read, `opened`, to `now` to the files as they are, so
+// that what another program wrote meanwhile stays, and writes no file that they do not change. A
+// missing file is written whole.
+void INI_DATA_SAVE(Session& session, TemplateKind kind, const TemplateData& opened,
+                   const TemplateData& now);
 
 }  // namespace tarvelo

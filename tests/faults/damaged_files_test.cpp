@@ -91,6 +91,8 @@ struct DataFileUse {
     return ReadLines(round.system.files, Rig::DataPath(file));
   };
   std::function<Lines(const Lines&)> held = NonEmpty;
+  // Its features write it only where they change it, so a read-only file is refused by none.
+  bool written_when_changed = false;
 };
 
 // Lines a holiday reader takes stand for the entry that it makes of them.
@@ -120,9 +122,15 @@ Lines TemplateFiles(Round& round, TextView) {
   return lines;
 }
 
+// With a goal, the user adds it first.
 template <class Dialog>
-void SaveTemplate(Round& round) {
-  round.display.WhenModal<Dialog>([](Dialog& dialog) {
+void SaveTemplate(Round& round, TextView goal = {}) {
+  round.display.WhenModal<Dialog>([&](Dialog& dialog) {
+    if (!goal.empty()) {
+      round.display.AnswerInput(Text{goal});
+      user::Choose(dialog.SSTab1, 1);
+      user::Click(dialog.Command2);
+    }
     user::Click(dialog.Command5);
     if (dialog.IsVisible()) user::Click(dialog.Command6);
   });
@@ -354,7 +362,8 @@ std::vector<DataFileUse> Uses() {
        .too_many = u"墜落災害の防止",
        .read = [](Round& round) { SaveTemplate<HINAGATA_Month>(round); },
        .write = [](Round& round) { SaveTemplate<HINAGATA_Month>(round); },
-       .after = TemplateFiles},
+       .after = TemplateFiles,
+       .written_when_changed = true},
       {.name = u"週間工程表.ini",
        .sound = WeekFields(),
        .katakana = Narrowed(WeekFields()),
@@ -363,7 +372,8 @@ std::vector<DataFileUse> Uses() {
        .too_many = u"余分な行",
        .read = [](Round& round) { SaveTemplate<HINAGATA_Week>(round); },
        .write = [](Round& round) { SaveTemplate<HINAGATA_Week>(round); },
-       .after = TemplateFiles},
+       .after = TemplateFiles,
+       .written_when_changed = true},
       {.name = u"安全衛生目標.ini",
        .sound = {u"飛来落下災害の防止", u"重機災害の防止"},
        .katakana = {u"ﾍﾙﾒｯﾄ", u"ｱﾝｾﾞﾝﾀｲ"},
@@ -371,7 +381,7 @@ std::vector<DataFileUse> Uses() {
        .too_few = u"",
        .too_many = u"工具類の点検,毎朝,全員",
        .read = [](Round& round) { SaveTemplate<HINAGATA_Week>(round); },
-       .write = [](Round& round) { SaveTemplate<HINAGATA_Month>(round); },
+       .write = [](Round& round) { SaveTemplate<HINAGATA_Month>(round, u"新しい目標"); },
        .after = TemplateFiles},
   };
 }
@@ -457,7 +467,7 @@ TEST(DamagedFiles, AreReadAndWrittenWithoutLoss) {
         told.push_back(message.title + u": " + Shortened(message.text));
       }
       for (const Error& error : handed_on) told.push_back(u"handed on: " + error.Description());
-      if (damage == Damage::kReadOnly || damage == Damage::kFolder) {
+      if ((damage == Damage::kReadOnly && !use.written_when_changed) || damage == Damage::kFolder) {
         EXPECT_TRUE(!handed_on.empty() || std::ranges::any_of(round.display.messages, IsRefusal))
             << ToUtf8(Join(told, u"\n"));
       }

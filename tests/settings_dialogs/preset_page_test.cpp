@@ -364,5 +364,81 @@ TEST_F(PresetPage, AFileErrorLeavesBothFilesAsTheyWere) {
   Edit(1, u"改", [&] { expect_refused(kPresetFile); });
 }
 
+// Another program writes to the preset file while the form is open: a deletion takes the deleted
+// preset's line out of the file as it is then, and every other line keeps its place and its bytes.
+TEST_F(PresetPage, ADeletionKeepsWhatAnotherProgramWroteMeanwhile) {
+  const Text path = DataPath(kPresetFile);
+  const Text others = PresetLine({{1, u"他社"}, {10, u"2"}});
+  const auto delete_second = [&](const std::function<void()>& meanwhile) {
+    PutDataFile(kKeyFile, keys);
+    Select(1);
+    meanwhile();
+    display.Answer(true);
+    user::Click(form.del);
+  };
+  const Text first = NumberedPreset(u"1");
+  const Text second = NumberedPreset(u"2");
+  const Text rest = Lines({NumberedPreset(u"3"), NumberedPreset(u"4")});
+  const std::string appended = ToCp932(Lines({others}));
+  const auto append = [&] { system.files.Put(path, system.files.Peek(path) + appended); };
+
+  // Code page 932 under a user's note, and UTF-8 with a mark, to which the other program adds a
+  // line of code page 932.
+  const std::string note = ToCp932(Lines({u"# 自分のメモ", u""}));
+  const std::string thai = "\xEF\xBB\xBF" + ToUtf8(Lines({PresetLine({{1, u"สมชาย"}})}));
+  const std::string second_and_rest = ToCp932(Lines({second}) + rest);
+  const std::string rest_and_appended = ToCp932(rest) + appended;
+  for (const std::string& kept : {note + ToCp932(Lines({first})), thai}) {
+    system.files.Put(path, kept + second_and_rest);
+    delete_second(append);
+    EXPECT_EQ(system.files.Peek(path), kept + rest_and_appended);
+    EXPECT_EQ(form.ListBox2.Items().back(), u"他社");
+    EXPECT_TRUE(DataFile(kKeyFile).starts_with(Lines({u"F1:0", u"F2:999", u"F3:1", u"F4:897"})));
+  }
+  EXPECT_EQ(Listed(), u"สมชาย 3 4 他社 @3");
+  EXPECT_EQ(LineGet_LineWeight(session), 3);
+
+  // The file as the add-in writes it, read back and written again, is the one it would write.
+  WritePresetFile(session, ReadPresetFile(session));
+  const std::string own = system.files.Peek(path);
+  delete_second([] {});
+  const std::string deleted = system.files.Peek(path);
+  WritePresetFile(session, ReadPresetFile(session));
+  EXPECT_EQ(system.files.Peek(path), deleted);
+  EXPECT_NE(deleted, own);
+
+  const auto question = testing::Field(&forms::MessageRequest::buttons, forms::Buttons::kYesNo);
+  EXPECT_THAT(Told(), testing::Each(question));
+
+  // The other program took the preset away already: the file is left alone, read-only here, and
+  // so are the keys.
+  PutPresets({first, second, NumberedPreset(u"3")});
+  delete_second([&] {
+    PutPresets({first, NumberedPreset(u"3")});
+    system.files.SetReadOnly(path);
+  });
+  system.files.SetReadOnly(path, false);
+  EXPECT_EQ(DataFile(kPresetFile), Lines({first, NumberedPreset(u"3")}));
+  EXPECT_TRUE(DataFile(kKeyFile).starts_with(Lines({u"F1:0", u"F2:1", u"F3:2", u"F4:898"})));
+  EXPECT_EQ(Listed(), u"1 3 @3");
+  EXPECT_THAT(Told(), ElementsAre(question));
+
+  // A file deleted meanwhile is written anew from the list.
+  PutPresets({first, second, NumberedPreset(u"3")});
+  delete_second([&] { system.files.Remove(path); });
+  EXPECT_THAT(PresetLines(), ElementsAre(first, NumberedPreset(u"3")));
+  EXPECT_EQ(Listed(), u"1 3 @3");
+  EXPECT_THAT(Told(), ElementsAre(question));
+
+  // One that cannot be read at saving is named, and both files stay as they were.
+  PutPresets({first, second, NumberedPreset(u"3")});
+  delete_second([&] { system.files.SetUnreadable(path); });
+  system.files.SetUnreadable(path, false);
+  EXPECT_EQ(DataFile(kPresetFile), Lines({first, second, NumberedPreset(u"3")}));
+  EXPECT_EQ(DataFile(kKeyFile), keys);
+  EXPECT_THAT(Told(),
+              ElementsAre(question, Said(u"データが保存出来ません。\r\n\r\n" + path, u"エラー")));
+}
+
 }  // namespace
 }  // namespace tarvelo::test

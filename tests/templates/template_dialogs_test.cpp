@@ -1,4 +1,6 @@
 // Working the month and week template dialogs.
+#include "runtime/cp932.h"
+#include "runtime/text_file.h"
 #include "sheets/holiday_dialog.h"
 #include "support/new_sheet_fixture.h"
 #include "support/user.h"
@@ -13,6 +15,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr TextView kGoalFile = u"安全衛生目標.ini";
+
+Text FileLines(std::initializer_list<TextView> lines) {
+  Text text;
+  for (const TextView line : lines) text += line + kCrLf;
+  return text;
+}
 
 class TemplateDialogs : public NewSheetFixture {
  protected:
@@ -36,9 +44,10 @@ class TemplateDialogs : public NewSheetFixture {
   }
 
   void StoreField(TemplateKind kind, size_t field, TextView text) {
-    TemplateData data = INI_DATA_CHEAK_AND_CREATE(session, kind);
+    const TemplateData opened = INI_DATA_CHEAK_AND_CREATE(session, kind);
+    TemplateData data = opened;
     data.fields[field] = text;
-    INI_DATA_SAVE(session, kind, data);
+    INI_DATA_SAVE(session, kind, opened, data);
   }
 
   static void ClickGoals(forms::ListBox& list, std::initializer_list<int> indexes) {
@@ -253,6 +262,100 @@ TEST_F(TemplateDialogs, AnUnreadableFileIsReportedAndLeavesExcelInteractive) {
   EXPECT_EQ(display.messages.size(), 1U);
   EXPECT_FALSE(month.IsLoaded());
   EXPECT_TRUE(host.Model().interactive);
+}
+
+// Another program writes to a dialog's files while it is open. Saving makes the user's changes to
+// the files as they are then: every other line keeps its place and its bytes, and a file that the
+// user did not change is not written.
+TEST_F(TemplateDialogs, SavingKeepsWhatAnotherProgramWroteMeanwhile) {
+  const Text goal_path = DataPath(kGoalFile);
+  const Text week_path = DataPath(u"週間工程表.ini");
+  const Text month_path = DataPath(u"月間工程表.ini");
+  const auto week_file = [](TextView company, TextView project) {
+    return ToCp932(FileLines({company, project, u"部署", u"所長", u"工事長", u"係員", u"1",
+                              u"2027/1/4", u"2027/1/1", u"2027/12/31", u"メモ"}));
+  };
+  const std::string others_goal = ToCp932(FileLines({u"他社の目標"}));
+  const auto add_goal = [&](forms::Button& add, TextView goal) {
+    display.AnswerInput(Text{goal});
+    user::Click(add);
+  };
+
+  // The user renames the project, adds a goal and deletes one; the other program changes the
+  // company and appends a goal.
+  system.files.Put(week_path, week_file(u"会社", u"工事"));
+  system.files.Put(month_path,
+                   ToCp932(FileLines({u"会社", u"工事", u"2003/10/1", u"2006/9/1", u"部署", u"所長",
+                                      u"工事長", u"係員", u"2026/12/15", u"2003/10/1", u"999999",
+                                      u"0", u"0", u"0", u"2026/12/1"})));
+  Work(week, 2, [&] {
+    system.files.Put(goal_path, system.files.Peek(goal_path) + others_goal);
+    system.files.Put(week_path, week_file(u"他社", u"工事"));
+    user::Fill(week.Text1[2], u"新工事");
+    user::Choose(week.SSTab1, 1);
+    add_goal(week.Command2, u"F");
+    ClickGoals(week.List1[1], {1});
+    user::Click(week.Command3);
+    user::Click(week.Command5);
+  });
+  EXPECT_THAT(display.messages, IsEmpty());
+  EXPECT_EQ(system.files.Peek(goal_path),
+            ToCp932(FileLines({u"A", u"C", u"D", u"E", u"F"})) + others_goal);
+  EXPECT_EQ(system.files.Peek(week_path), week_file(u"他社", u"新工事"));
+
+  // Nothing changed: neither file is written, here to files that could not be.
+  const std::string month_file = system.files.Peek(month_path);
+  Work(month, 1, [&] {
+    system.files.Put(goal_path, system.files.Peek(goal_path) + others_goal);
+    system.files.SetReadOnly(goal_path);
+    system.files.SetReadOnly(month_path);
+    user::Click(month.Command5);
+  });
+  system.files.SetReadOnly(goal_path, false);
+  system.files.SetReadOnly(month_path, false);
+  EXPECT_THAT(display.messages, IsEmpty());
+  EXPECT_EQ(system.files.Peek(month_path), month_file);
+  EXPECT_EQ(settings_shown, 2);
+
+  // UTF-8 with a mark, to which the other program adds a line of code page 932.
+  const std::string utf8 = "\xEF\xBB\xBF" + ToUtf8(FileLines({u"A", u"สมชาย"}));
+  system.files.Put(goal_path, utf8);
+  Work(month, 1, [&] {
+    system.files.Put(goal_path, utf8 + others_goal);
+    add_goal(month.Command2, u"F");
+    user::Click(month.Command5);
+  });
+  EXPECT_EQ(system.files.Peek(goal_path), utf8 + ToUtf8(FileLines({u"F"})) + others_goal);
+  EXPECT_EQ(system.files.Peek(month_path), month_file);
+
+  // Files deleted meanwhile are written anew from the dialog.
+  Work(week, 1, [&] {
+    system.files.Remove(goal_path);
+    system.files.Remove(week_path);
+    add_goal(week.Command2, u"G");
+    user::Click(week.Command5);
+  });
+  EXPECT_THAT(ReadLines(system.files, goal_path),
+              ElementsAre(u"A", u"สมชาย", u"F", u"他社の目標", u"G"));
+  EXPECT_EQ(DataFile(u"週間工程表.ini"),
+            FileLines({u"他社", u"新工事", u"部署", u"所長", u"工事長", u"係員", u"1", u"2027/1/4",
+                       u"2027/1/1", u"2027/12/31"}));
+  EXPECT_THAT(display.messages, IsEmpty());
+
+  // A goal file that cannot be read at saving is named, and neither file is written.
+  const std::string goals = system.files.Peek(goal_path);
+  const std::string fields = system.files.Peek(week_path);
+  display.expect_handler_errors = true;
+  Work(week, 2, [&] {
+    system.files.SetUnreadable(goal_path);
+    user::Fill(week.Text1[1], u"会社");
+    user::Click(week.Command5);
+  });
+  system.files.SetUnreadable(goal_path, false);
+  EXPECT_EQ(system.files.Peek(goal_path), goals);
+  EXPECT_EQ(system.files.Peek(week_path), fields);
+  ASSERT_THAT(display.messages, testing::SizeIs(1));
+  EXPECT_NE(display.messages.front().text.find(goal_path), Text::npos);
 }
 
 }  // namespace
