@@ -3,16 +3,9 @@
 ' settings form as usable as one that succeeds.
 Option Explicit
 Workbench.Include "common/drawing.vbs"
+Workbench.Include "common/file_bytes.vbs"
 
 Dim files, folder, presetFile, keyFile, edited, layerKeys, newLayer
-
-Sub SetReadOnly(path, readOnly)
-  If readOnly Then
-    files.GetFile(path).Attributes = 1
-  Else
-    files.GetFile(path).Attributes = 0
-  End If
-End Sub
 
 Sub RenameLayer(dialog)
   dialog.Click "ListLayer", 100, 8

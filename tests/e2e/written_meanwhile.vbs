@@ -3,6 +3,7 @@
 ' user did not change is not written.
 Option Explicit
 Workbench.Include "common/drawing.vbs"
+Workbench.Include "common/file_bytes.vbs"
 
 Dim folder, layerFile, phraseFile, fso, held, otherWork
 Set fso = CreateObject("Scripting.FileSystemObject")
@@ -16,14 +17,6 @@ Const SecondLayer = "312C89E69177320D0A "
 Const HiddenSecondLayer = "302C89E69177320D0A "
 Const OtherLayers = "312C89E69177330D0A 312C89E69177340D0A 312C89E69177350D0A "
 Const OthersLayer = "312C91BC8ED082CC89E691770D0A"
-
-Sub Append(path, bytes)
-  Workbench.PutFile path, Workbench.FileBytes(path) & bytes
-End Sub
-
-Sub ExpectBytes(path, bytes, what)
-  Workbench.Expect Workbench.FileBytes(path), Replace(bytes, " ", ""), what
-End Sub
 
 ' Choosing an item clicks its tick.
 Sub UntickSecondLayer(dialog)

@@ -3,6 +3,7 @@
 ' user did not change is not written.
 Option Explicit
 Workbench.Include "common/drawing.vbs"
+Workbench.Include "common/file_bytes.vbs"
 
 Dim fso, folder, presetFile, goalFile, weekFile, otherWork, held
 Set fso = CreateObject("Scripting.FileSystemObject")
@@ -14,22 +15,6 @@ weekFile = folder & "週間工程表.ini"
 ' The other program's preset "他社," and goal "他社の目標", in code page 932.
 Const OthersPreset = "91BC8ED02C0D0A"
 Const OthersGoal = "91BC8ED082CC96DA95570D0A"
-
-Sub Append(path, bytes)
-  Workbench.PutFile path, Workbench.FileBytes(path) & bytes
-End Sub
-
-Sub ExpectBytes(path, bytes, what)
-  Workbench.Expect Workbench.FileBytes(path), Replace(bytes, " ", ""), what
-End Sub
-
-Sub SetReadOnly(path, readOnly)
-  If readOnly Then
-    fso.GetFile(path).Attributes = 1
-  Else
-    fso.GetFile(path).Attributes = 0
-  End If
-End Sub
 
 ' The lines of a file's bytes, each with its CR LF.
 Function HexLines(bytes)
